@@ -5,6 +5,7 @@
 #include "ClockState.h"
 #include "ClockTexts.h"
 #include "DateHelpers.h"
+#include "DateNavigation.h"
 #include "ForecastPanel.h"
 #include "HelpForm.h"
 #include "InfoForm.h"
@@ -81,6 +82,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     NorthImageList = LoadNorthImageList();
     SouthImageList = LoadSouthImageList();
     ImageList2 = LoadImageList2();
+    NorthIcons = LunationIcons(NorthImageList, false);
+    SouthIcons = LunationIcons(SouthImageList, true);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -282,8 +285,8 @@ void TForm1::CreateRows() {
     YearComboBox = new QComboBox(Panel3);
     YearComboBox->setObjectName(QStringLiteral("YearComboBox"));
     // Wide enough for the longest month name of the locale and for every year.
-    for (QComboBox* box : {MonthComboBox, YearComboBox})
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    MonthComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    FillYearBox(YearComboBox, NavigationFirstYear, NavigationLastYear);
     ButNextMonth = NewSpeedButton(Panel3, "ButNextMonth", QStringLiteral("\u203A"));
     ButNextYear = NewSpeedButton(Panel3, "ButNextYear", QStringLiteral("\u00BB"));
     ButToday = new QToolButton(Panel3);

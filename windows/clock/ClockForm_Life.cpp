@@ -34,8 +34,6 @@ namespace orbelune {
 namespace {
 
 constexpr double ThirtySeconds = 1.0 / 2880;
-constexpr int FirstYear = 1600;
-constexpr int YearCount = 1830;  // 1600 .. 3429
 // How long shut-down waits for the download threads before it gives up on freeing
 // what they may still write.
 constexpr int WorkerStopTimeoutMs = 3000;
@@ -53,8 +51,6 @@ void TForm1::FormCreate(const QStringList& Arguments) {
     const QLocale locale;
     DateFormats = LocaleDateFormats(locale);
 
-    YearComboBox->clear();
-    for (int i = 0; i < YearCount; ++i) YearComboBox->addItem(QString::number(FirstYear + i));
     MonthComboBox->clear();
     for (int m = 1; m <= 12; ++m) MonthComboBox->addItem(locale.monthName(m, QLocale::LongFormat));
 
