@@ -13,12 +13,14 @@
 #include "MapsSheet.h"
 #include "MoonComponent.h"
 #include "MoonImageLists.h"
+#include "MoonRendering.h"
 #include "ReferencePages.h"
 #include "Settings.h"
 #include "TrayIcon.h"
 #include "WeatherService.h"
 #include "WeatherTextForm.h"
 #include "WindowOrder.h"
+#include "YearBox.h"
 #include "YearTabTexts.h"
 
 #include <QAction>
@@ -410,7 +412,7 @@ void TForm1::CreateMenus() {
 
 void TForm1::CreateTrayIcon() {
     TrayIcon = new TTrayIcon(this, this);
-    TrayIcon->SetImages(NorthImageList);
+    TrayIcon->SetImages(NorthIcons);
     TrayIcon->SetPopupMenu(PopupMenu1);
     connect(TrayIcon, &TTrayIcon::Clicked, this, &TForm1::TrayIconClick);
     connect(TrayIcon, &TTrayIcon::WindowMinimized, this, &TForm1::TrayIconMinimize);

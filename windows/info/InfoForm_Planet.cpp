@@ -5,6 +5,7 @@
 #include "CalendarEvents.h"
 #include "DateFormats.h"
 #include "DateTimeRtl.h"
+#include "EclipseGlyphs.h"
 #include "EngineText.h"
 #include "MoonImageLists.h"
 #include "MyUtil.h"
@@ -12,7 +13,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTextCursor>
@@ -61,7 +61,7 @@ void TInfoForm::ShowEclipses() {
         PlanetPage->EclipseLabs[i]->setText(row.Caption);
         PlanetPage->EclipseTimeLabs[i]->setText(row.TimeText);
         if (row.Image >= 0 && row.Image < glyphs.size())
-            PlanetPage->EclipseButs[i]->setIcon(QIcon(QPixmap::fromImage(glyphs[row.Image])));
+            PlanetPage->EclipseButs[i]->setIcon(MenuIcon(glyphs, row.Image));
     }
 }
 
