@@ -3,6 +3,7 @@
 // the tab commands, day labels, short-cuts, the tray fallback and a settings round trip.
 #include "ClockForm.h"
 
+#include "Calculator.h"
 #include "Calendar.h"
 #include "CalendarEvents.h"
 #include "ClockState.h"
@@ -22,6 +23,7 @@
 #include "Settings.h"
 #include "SettingsIo.h"
 #include "SettingsStore.h"
+#include "ToolsSheet.h"
 #include "TrayIcon.h"
 #include "WaitUntil.h"
 #include "WeatherService.h"
@@ -950,7 +952,8 @@ TEST_F(ClockFormTest, EnterReachesTheControlWithTheFocus) {
     auto* edit = new QLineEdit(f.centralWidget());
     int returns = 0;
     QObject::connect(edit, &QLineEdit::returnPressed, [&] { ++returns; });
-    auto* calculator = info->findChild<QWidget*>(QStringLiteral("Calculator"));
+    // The Tools tab's page is built when it is first reached.
+    QWidget* calculator = info->ToolsPage->Calculator;
     ASSERT_NE(calculator, nullptr);
     auto* display = calculator->findChild<QLineEdit*>(QStringLiteral("CalculatorDisplay"));
     ASSERT_NE(display, nullptr);

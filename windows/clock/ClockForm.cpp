@@ -1,5 +1,6 @@
 #include "ClockForm.h"
 
+#include "Astronomy.h"
 #include "Calendar.h"
 #include "CalendarEvents.h"
 #include "ClockState.h"
@@ -14,6 +15,7 @@
 #include "MoonComponent.h"
 #include "MoonImageLists.h"
 #include "MoonRendering.h"
+#include "PlatformSeams.h"
 #include "ReferencePages.h"
 #include "Settings.h"
 #include "TrayIcon.h"
@@ -142,6 +144,10 @@ void TForm1::AttachInfoForm(TInfoForm* Info) {
             GoToSeasons[static_cast<size_t>(N - 1)]->trigger();
     });
     connect(Info, &TInfoForm::MeteorShowerRequested, this, &TForm1::GoToMeteorExecute);
+    connect(Info, &TInfoForm::ClocksRequested, this, [this] {
+        const TDateTime t = Platform().Clock->Now();
+        UpdateInfoFormClocks(t, SecondOfDay(t), TimeZoneAt(t));
+    });
     connect(Info, &TInfoForm::InternetTimeRequested, this,
             [this](const QString& Server, bool SetClock) {
                 ShowInternetTime(GetInternetTime(Server, SetClock, true));

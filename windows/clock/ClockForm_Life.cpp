@@ -225,15 +225,16 @@ void TForm1::UpdateInfoFormClocks(TDateTime T, int SecondOfDayNow, const TTimeZo
     const auto cities = WorldClockTimes(u);
     for (size_t i = 0; i < clocks.Cities.size(); ++i)
         clocks.Cities[i] = QLatin1Char(' ') + FormatLocaleDateTime(f + DateFormats.Long, cities[i]);
-    InfoForm->TimeSheet->ShowClocks(clocks);
-    InfoForm->PlanetPage->SiderealTimePanel2->setText(clocks.Sidereal);
+    if (InfoForm->TimeSheet.Built()) InfoForm->TimeSheet->ShowClocks(clocks);
+    if (InfoForm->PlanetPage.Built())
+        InfoForm->PlanetPage->SiderealTimePanel2->setText(clocks.Sidereal);
     InfoForm->setWindowTitle(Settings.UseLocalTime
                                  ? FromEngineText(Zone.TimeZoneName) + QStringLiteral("   ") +
                                        clocks.Local
                                  : GMTCaption + QStringLiteral("   ") + clocks.Utc);
     if (SecondOfDayNow >= ClockState.LastPlanetUpdateSecond + 5) {
-        InfoForm->ShowPlanets(calendarTime);
-        InfoForm->RadarPage->RefreshRadarAge();
+        if (InfoForm->PlanetPage.Built()) InfoForm->ShowPlanets(calendarTime);
+        if (InfoForm->RadarPage.Built()) InfoForm->RadarPage->RefreshRadarAge();
         ClockState.LastPlanetUpdateSecond = SecondOfDayNow;
     }
 }
