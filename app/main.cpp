@@ -21,6 +21,7 @@
 #endif
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdio>
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
     // and given back whole when freed. Left alone, glibc raises this bound after the
     // first such free, and later blocks stay in the heap after their use.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Two heaps are plenty for a window thread and a few workers; one per thread (up to
+    // eight per core) would each keep pages of their own.
+    mallopt(M_ARENA_MAX, 2);
 #endif
     QCoreApplication::setApplicationName(QStringLiteral("orbelune"));
     QCoreApplication::setApplicationVersion(QStringLiteral(ORBELUNE_VERSION));
@@ -65,6 +69,9 @@ int main(int argc, char** argv) {
     TQuitSignals::Install();
     ChooseDisplayPlatform(arguments);
     QApplication app(argc, argv);
+    // Qt paints large areas on the shared pool's threads; let them go once the windows
+    // are drawn rather than keep their stacks for half a minute.
+    QThreadPool::globalInstance()->setExpiryTimeout(2000);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(DesktopAppId));
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,7 +1,5 @@
 #include "IniValuesAsWritten.h"
 
-#include <QRegularExpression>
-
 namespace orbelune {
 
 namespace {
@@ -100,10 +98,26 @@ QString ValueAsWritten(const QString& raw) {
     return Unescaped(value, from, value.size());
 }
 
+// A line "Key=value" with blanks around the key, whose name is ASCII letters, digits and
+// underscores; the value is all after the "=".
+bool KeyLine(const QString& text, QString& key, QString& raw) {
+    qsizetype at = 0;
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    const qsizetype first = at;
+    while (at < text.size() && text[at].unicode() < 128 &&
+           (text[at].isLetterOrNumber() || text[at] == QLatin1Char('_')))
+        ++at;
+    if (at == first) return false;
+    key = text.mid(first, at - first);
+    while (at < text.size() && IsBlank(text[at])) ++at;
+    if (at == text.size() || text[at] != QLatin1Char('=')) return false;
+    raw = text.mid(at + 1);
+    return true;
+}
+
 }  // namespace
 
 QList<QPair<QString, QString>> IniValuesAsWritten(const QByteArray& Text, const QString& Section) {
-    static const QRegularExpression keyLine(QStringLiteral("^[ \\t]*([A-Za-z0-9_]+)[ \\t]*=(.*)$"));
     QList<QPair<QString, QString>> values;
     bool inSection = false;
     for (QByteArray line : Text.split('\n')) {
@@ -115,8 +129,9 @@ QList<QPair<QString, QString>> IniValuesAsWritten(const QByteArray& Text, const 
             continue;
         }
         if (!inSection) continue;
-        const QRegularExpressionMatch match = keyLine.match(text);
-        if (match.hasMatch()) values.append({match.captured(1), ValueAsWritten(match.captured(2))});
+        QString key;
+        QString raw;
+        if (KeyLine(text, key, raw)) values.append({key, ValueAsWritten(raw)});
     }
     return values;
 }

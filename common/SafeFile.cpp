@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QSaveFile>
 
 #ifdef Q_OS_UNIX
@@ -101,16 +100,37 @@ QString TemporarySibling(const QString& Path) {
     return name;
 }
 
+namespace {
+
+// Whether Name is Target followed by one or two "." + TemporarySuffixLength letters or
+// digits and perhaps ".lock": what TemporarySibling and QSaveFile leave of a save. Read by
+// hand rather than with a regular expression, whose compiler the start-up would otherwise
+// load for this alone.
+bool IsTemporaryOf(QStringView Name, QStringView Target) {
+    if (!Name.startsWith(Target)) return false;
+    QStringView rest = Name.mid(Target.size());
+    if (rest.endsWith(QLatin1String(".lock"))) rest.chop(5);
+    int suffixes = 0;
+    while (!rest.isEmpty()) {
+        if (rest.size() < TemporarySuffixLength + 1 || rest[0] != QLatin1Char('.')) return false;
+        for (int i = 1; i <= TemporarySuffixLength; ++i)
+            if (rest[i].unicode() > 127 || !rest[i].isLetterOrNumber()) return false;
+        rest = rest.mid(TemporarySuffixLength + 1);
+        ++suffixes;
+    }
+    return suffixes == 1 || suffixes == 2;
+}
+
+}  // namespace
+
 int RemoveStaleTemporaries(const QString& Path) {
     const QFileInfo target(Path);
-    const QRegularExpression pattern(QStringLiteral("^%1(\\.[A-Za-z0-9]{%2}){1,2}(\\.lock)?$")
-                                         .arg(QRegularExpression::escape(target.fileName()))
-                                         .arg(TemporarySuffixLength));
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-StaleAfterSeconds);
     int removed = 0;
     const QDir folder = target.absoluteDir();
     for (const QFileInfo& entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (entry.isSymLink() || !entry.isFile() || !pattern.match(entry.fileName()).hasMatch())
+        if (entry.isSymLink() || !entry.isFile() ||
+            !IsTemporaryOf(entry.fileName(), target.fileName()))
             continue;
         if (entry.lastModified().toUTC() > before) continue;  // perhaps a save in progress
         if (QFile::remove(entry.absoluteFilePath())) ++removed;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QImageReader>
+
 // Resources of a static library are registered by hand, once.
 static void InitMoonResources() {
     static const bool done = [] {
@@ -67,9 +69,10 @@ QString MoonMaskName(TMoonSize Size) {
 
 QImage LoadMoonPicture(const QString& Name) {
     InitMoonResources();
-    // Named as PNG: a name without a suffix would have Qt load every picture plugin to
-    // guess the format.
-    const QImage image(":/moon/" + Name, "PNG");
+    // Read as PNG alone: left to guess, Qt would load every picture plugin it has.
+    QImageReader reader(":/moon/" + Name, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
     return image.isNull() ? image : image.convertToFormat(QImage::Format_ARGB32);
 }
 

@@ -1,7 +1,9 @@
 #include "MoonRendering.h"
 
-#include <QIconEngine>
-#include <QPainter>
+#include "DrawnIcon.h"
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,7 @@ namespace {
 
 constexpr double ViewLatitude = 4.0, ViewLongitude = 6.0;  // the disc's centre, degrees
 constexpr int Samples = 3;                                 // a pixel's samples a side
+constexpr int MapKeptMs = 3000;
 
 int Scaled(int Value, double Ratio) {
     return static_cast<int>(std::nearbyint((Value + 0.5) * Ratio - 0.5));
@@ -62,40 +65,21 @@ long double StepPhaseAngle(int K) {
     return K <= 12 ? 180.0L - 15.0L * K : 540.0L - 15.0L * K;
 }
 
-class TLunationIconEngine final : public QIconEngine {
-public:
-    TLunationIconEngine(const QImage& Picture, int Step, bool Southern)
-        : FPicture(Picture), FStep(Step), FSouthern(Southern) {}
-
-    void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode, QIcon::State) override {
-        const qreal ratio = Painter->device() ? Painter->device()->devicePixelRatioF() : 1.0;
-        const int side = std::min(Rect.width(), Rect.height());
-        Painter->drawImage(QRectF(Rect.topLeft(), QSizeF(side, side)), Picture(side * ratio));
+// The moon map, decoded (which takes longer than drawing a moon from it) once for the
+// pictures drawn together, at start or when the scale changes, and let go three
+// seconds after the last of them (it takes 512 kB).
+QImage MoonMap() {
+    static QImage map;
+    static int lastUse = 0;
+    if (map.isNull()) map = LoadMoonBitmap(QStringLiteral("MOON_MAP"));
+    if (QCoreApplication::instance() != nullptr) {
+        const int use = ++lastUse;
+        QTimer::singleShot(MapKeptMs, QCoreApplication::instance(), [use] {
+            if (use == lastUse) map = QImage();
+        });
     }
-    QPixmap pixmap(const QSize& Size, QIcon::Mode, QIcon::State) override {
-        QImage picture = Picture(std::min(Size.width(), Size.height()));
-        picture.setDevicePixelRatio(1.0);
-        return QPixmap::fromImage(picture);
-    }
-    QIconEngine* clone() const override { return new TLunationIconEngine(*this); }
-    QString key() const override { return QStringLiteral("orbelune-lunation"); }
-
-private:
-    // The picture at Pixels device pixels a side, drawn once per size asked.
-    QImage Picture(int Pixels) {
-        if (Pixels == FPicture.width()) return FPicture;
-        if (FSharp.width() != Pixels)
-            FSharp = MoonPictureAt(TMoonStyle::msColor, TMoonSize::ms16,
-                                   FSouthern ? TRotate::rot_180 : TRotate::rot_none,
-                                   StepPhaseAngle(FStep), false, Pixels / 16.0);
-        return FSharp.isNull() ? FPicture : FSharp;
-    }
-
-    QImage FPicture;  // the committed picture, 16 pixels square
-    QImage FSharp;
-    int FStep;
-    bool FSouthern;
-};
+    return map;
+}
 
 double Percentile(std::vector<double> Values, double Q) {
     if (Values.empty()) return 1.0;
@@ -119,7 +103,7 @@ TScaledDisc ScaledDisc(TMoonSize Size, double Ratio) {
 }
 
 QImage RenderMoonDisc(TMoonStyle Style, TMoonSize Size, double Ratio) {
-    const QImage map = LoadMoonBitmap(QStringLiteral("MOON_MAP"));
+    const QImage map = MoonMap();
     if (map.isNull()) return {};
     const TScaledDisc disc = ScaledDisc(Size, Ratio);
     const double scale = disc.Radius + 0.5;
@@ -193,7 +177,18 @@ QImage MoonPictureAt(TMoonStyle Style, TMoonSize Size, TRotate Rotation, long do
 }
 
 QIcon LunationIcon(const QImage& Picture, int Step, bool Southern) {
-    return QIcon(new TLunationIconEngine(Picture, Step, Southern));
+    return DrawnIcon(Picture, [Step, Southern](int Pixels) {
+        return MoonPictureAt(TMoonStyle::msColor, TMoonSize::ms16,
+                             Southern ? TRotate::rot_180 : TRotate::rot_none, StepPhaseAngle(Step),
+                             false, Pixels / 16.0);
+    });
+}
+
+QList<QIcon> LunationIcons(const QList<QImage>& Pictures, bool Southern) {
+    QList<QIcon> icons;
+    for (int step = 0; step < Pictures.size(); ++step)
+        icons.append(LunationIcon(Pictures[step], step, Southern));
+    return icons;
 }
 
 }  // namespace orbelune

@@ -13,6 +13,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QList>
 
 namespace orbelune {
 
@@ -39,5 +40,7 @@ QImage MoonPictureAt(TMoonStyle Style, TMoonSize Size, TRotate Rotation, long do
 // ratio it is asked for: Picture, the step's committed 16-pixel picture, at 16 device
 // pixels, else drawn afresh.
 QIcon LunationIcon(const QImage& Picture, int Step, bool Southern);
+// The same for every picture of a lunation list (MoonImageLists.h), step by step.
+QList<QIcon> LunationIcons(const QList<QImage>& Pictures, bool Southern);
 
 }  // namespace orbelune

@@ -213,6 +213,11 @@ TEST_F(ClockNavigationTest, MonthAndYearBoxesStepTheDayBackFirst) {
     EXPECT_EQ(Shown(), QDate(2024, 2, 29));
     EXPECT_EQ(changes.size(), 3);
 
+    // The year box holds 1600 .. 3429 and is wide enough for each.
+    ASSERT_EQ(form->YearComboBox->count(), 1830);
+    EXPECT_EQ(form->YearComboBox->itemText(1829), QStringLiteral("3429"));
+    EXPECT_GE(form->YearComboBox->sizeHint().width(),
+              form->YearComboBox->fontMetrics().horizontalAdvance(QStringLiteral("3429")));
     Pick(form->YearComboBox, QStringLiteral("2023"));
     EXPECT_EQ(changes.mid(3), QList<QDate>({{2024, 2, 28}, {2023, 2, 28}}));
     EXPECT_EQ(form->YearComboBox->currentText(), QStringLiteral("2023"));

@@ -3,6 +3,7 @@
 // the tab commands, day labels, short-cuts, the tray fallback and a settings round trip.
 #include "ClockForm.h"
 
+#include "Calculator.h"
 #include "Calendar.h"
 #include "CalendarEvents.h"
 #include "ClockState.h"
@@ -22,6 +23,7 @@
 #include "Settings.h"
 #include "SettingsIo.h"
 #include "SettingsStore.h"
+#include "ToolsSheet.h"
 #include "TrayIcon.h"
 #include "WaitUntil.h"
 #include "WeatherService.h"
@@ -30,6 +32,7 @@
 #include <QAction>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include <QApplication>
@@ -52,6 +55,7 @@
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -953,7 +957,8 @@ TEST_F(ClockFormTest, EnterReachesTheControlWithTheFocus) {
     auto* edit = new QLineEdit(f.centralWidget());
     int returns = 0;
     QObject::connect(edit, &QLineEdit::returnPressed, [&] { ++returns; });
-    auto* calculator = info->findChild<QWidget*>(QStringLiteral("Calculator"));
+    // The Tools tab's page is built when it is first reached.
+    QWidget* calculator = info->ToolsPage->Calculator;
     ASSERT_NE(calculator, nullptr);
     auto* display = calculator->findChild<QLineEdit*>(QStringLiteral("CalculatorDisplay"));
     ASSERT_NE(display, nullptr);
@@ -977,6 +982,59 @@ TEST_F(ClockFormTest, EnterReachesTheControlWithTheFocus) {
 // The 2024 eclipses (UT, from the published eclipse catalogue): penumbral lunar from
 // Mar 25 04:53, total solar at Apr 8 18:17, partial lunar from Sep 18 00:41, annular
 // solar at Oct 2 18:45. In New York the September one begins on the 17th.
+// The mean difference of each channel (0 .. 255) between Large, taken down to half its
+// side by the mean of 2 x 2 pixels, and Small.
+double HalvedDifference(const QImage& Large, const QImage& Small) {
+    const QImage large = Large.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage small = Small.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            const QRgb s = small.pixel(x, y);
+            for (int shift : {0, 8, 16, 24}) {
+                const auto channel = [shift](QRgb pixel) { return (pixel >> shift) & 0xff; };
+                double mean = 0;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx)
+                        mean += channel(large.pixel(2 * x + dx, 2 * y + dy)) / 4.0;
+                sum += std::abs(mean - channel(s));
+            }
+        }
+    return sum / (4.0 * small.width() * small.height());
+}
+
+// At scale 2 the window, tray, phase and eclipse icons are drawn at 32 pixels, not the
+// 16-pixel pictures enlarged, and show the same picture.
+TEST_F(ClockFormTest, IconsAreDrawnAtTheSizeAsked) {
+    Settings.TrayType = 'M';
+    TForm1& f = Start();
+    CreateInfoForm();
+    f.Calendar1->SetCalendarDate(EncodeDate(2024, 6, 1));
+    info->UpdateInfoForm();
+    f.SetMoonIcons(EncodeDate(2024, 6, 6));
+    f.UpdateMenuItems(false);
+    const std::pair<const char*, QIcon> icons[] = {
+        {"window", qApp->windowIcon()},
+        {"tray", f.TrayIcon->Icon()},
+        {"new moon item", f.MenuMoon[0]->icon()},
+        {"full moon item", f.MoonMenu[2]->icon()},
+        {"lunar penumbral", f.GoToEclipse[0]->icon()},
+        {"solar total", f.MenuEclipse[1]->icon()},
+        {"lunar partial", f.EclipseMenu[2]->icon()},
+        {"solar annular", info->PlanetPage->EclipseButs[3]->icon()},
+    };
+    for (const auto& [name, icon] : icons) {
+        SCOPED_TRACE(name);
+        const QImage small = icon.pixmap(QSize(16, 16)).toImage();
+        const QImage large = icon.pixmap(QSize(32, 32)).toImage();
+        ASSERT_EQ(small.size(), QSize(16, 16));
+        ASSERT_EQ(large.size(), QSize(32, 32));
+        // The moon's texture and limb fall a little differently at 32 pixels; another
+        // phase or picture would differ by some 50.
+        EXPECT_LT(HalvedDifference(large, small), 24.0);
+    }
+}
+
 TEST_F(ClockFormTest, EclipseMenusFollowTheCalendarsYear) {
     TForm1& f = Start();
     DateFormats = TDateFormats{};  // "mm/dd/yy", whatever the machine's format

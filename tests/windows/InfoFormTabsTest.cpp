@@ -6,6 +6,7 @@
 #include "CalendarEvents.h"
 #include "DateFormats.h"
 #include "DateTimeRtl.h"
+#include "EveryTabOpened.h"
 #include "FakePlatform.h"
 #include "Holidays.h"
 #include "InfoForm.h"
@@ -76,7 +77,7 @@ protected:
     }
     template <typename T>
     T* Find(const char* name) const {
-        return Form->findChild<T*>(QString::fromLatin1(name));
+        return test::OpenEveryTab(*Form).findChild<T*>(QString::fromLatin1(name));
     }
 
     test::TFakePlatform Fakes;
@@ -330,6 +331,10 @@ TEST_F(InfoTabsTest, SavedViewsChosenAtCreation) {
     Settings.EarthSurfaceCoords = false;
     Settings.AnimateMoon = true;
     Start(EncodeDate(2024, 1, 1), EncodeDate(2024, 1, 1));
+    // The page is built, with the saved views, only when its tab is first chosen.
+    EXPECT_FALSE(Form->PlanetPage.Built());
+    Form->InfoFormPageControl->setCurrentIndex(PlanetTab);
+    EXPECT_TRUE(Form->PlanetPage.Built());
     EXPECT_FALSE(Find<QPlainTextEdit>("EclipseMemo")->isHidden());
     EXPECT_TRUE(Form->PlanetPage->EclipseRadioItems[1]->isChecked());
     EXPECT_TRUE(Form->PlanetPage->PlanetRadioItems[1]->isChecked());

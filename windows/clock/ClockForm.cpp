@@ -1,10 +1,12 @@
 #include "ClockForm.h"
 
+#include "Astronomy.h"
 #include "Calendar.h"
 #include "CalendarEvents.h"
 #include "ClockState.h"
 #include "ClockTexts.h"
 #include "DateHelpers.h"
+#include "DateNavigation.h"
 #include "ForecastPanel.h"
 #include "HelpForm.h"
 #include "InfoForm.h"
@@ -12,12 +14,15 @@
 #include "MapsSheet.h"
 #include "MoonComponent.h"
 #include "MoonImageLists.h"
+#include "MoonRendering.h"
+#include "PlatformSeams.h"
 #include "ReferencePages.h"
 #include "Settings.h"
 #include "TrayIcon.h"
 #include "WeatherService.h"
 #include "WeatherTextForm.h"
 #include "WindowOrder.h"
+#include "YearBox.h"
 #include "YearTabTexts.h"
 
 #include <QAction>
@@ -81,6 +86,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     NorthImageList = LoadNorthImageList();
     SouthImageList = LoadSouthImageList();
     ImageList2 = LoadImageList2();
+    NorthIcons = LunationIcons(NorthImageList, false);
+    SouthIcons = LunationIcons(SouthImageList, true);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -137,6 +144,10 @@ void TForm1::AttachInfoForm(TInfoForm* Info) {
             GoToSeasons[static_cast<size_t>(N - 1)]->trigger();
     });
     connect(Info, &TInfoForm::MeteorShowerRequested, this, &TForm1::GoToMeteorExecute);
+    connect(Info, &TInfoForm::ClocksRequested, this, [this] {
+        const TDateTime t = Platform().Clock->Now();
+        UpdateInfoFormClocks(t, SecondOfDay(t), TimeZoneAt(t));
+    });
     connect(Info, &TInfoForm::InternetTimeRequested, this,
             [this](const QString& Server, bool SetClock) {
                 ShowInternetTime(GetInternetTime(Server, SetClock, true));
@@ -282,8 +293,8 @@ void TForm1::CreateRows() {
     YearComboBox = new QComboBox(Panel3);
     YearComboBox->setObjectName(QStringLiteral("YearComboBox"));
     // Wide enough for the longest month name of the locale and for every year.
-    for (QComboBox* box : {MonthComboBox, YearComboBox})
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    MonthComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    FillYearBox(YearComboBox, NavigationFirstYear, NavigationLastYear);
     ButNextMonth = NewSpeedButton(Panel3, "ButNextMonth", QStringLiteral("\u203A"));
     ButNextYear = NewSpeedButton(Panel3, "ButNextYear", QStringLiteral("\u00BB"));
     ButToday = new QToolButton(Panel3);
@@ -407,7 +418,7 @@ void TForm1::CreateMenus() {
 
 void TForm1::CreateTrayIcon() {
     TrayIcon = new TTrayIcon(this, this);
-    TrayIcon->SetImages(NorthImageList);
+    TrayIcon->SetImages(NorthIcons);
     TrayIcon->SetPopupMenu(PopupMenu1);
     connect(TrayIcon, &TTrayIcon::Clicked, this, &TForm1::TrayIconClick);
     connect(TrayIcon, &TTrayIcon::WindowMinimized, this, &TForm1::TrayIconMinimize);

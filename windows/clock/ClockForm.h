@@ -237,6 +237,9 @@ public:
     QList<QImage> NorthImageList;
     QList<QImage> SouthImageList;
     QList<QImage> ImageList2;
+    // The lunation pictures as icons drawn at the size asked (tray, window icon).
+    QList<QIcon> NorthIcons;
+    QList<QIcon> SouthIcons;
 
     // Actions.
     QAction* ToggleWindowAction1 = nullptr;

@@ -11,10 +11,12 @@
 #include "DateFormats.h"
 #include "DateNavigation.h"
 #include "DateTimeRtl.h"
+#include "EclipseGlyphs.h"
 #include "EngineText.h"
 #include "Holidays.h"
 #include "InfoForm.h"
 #include "MoonComponent.h"
+#include "MoonRendering.h"
 #include "MyUtil.h"
 #include "PlatformSeams.h"
 #include "Scramble.h"
@@ -27,7 +29,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QWidget>
 
 #include <cmath>
@@ -241,11 +242,11 @@ void TForm1::SetMoonIcons(TDateTime Day) {
         LocalMomentToUT(local, static_cast<double>(TimeZoneAt(local).UTCOffsetHours));
     const double shade = MoonIconShade(rec);
     const int index = MoonIconIndex(shade, Events->MoonPhaseName(Day));
-    const QList<QImage>& images = Settings.SouthernHemisphere ? SouthImageList : NorthImageList;
-    if (index < 0 || index >= images.size()) return;
-    qApp->setWindowIcon(QIcon(QPixmap::fromImage(images[index])));
+    const QList<QIcon>& icons = Settings.SouthernHemisphere ? SouthIcons : NorthIcons;
+    if (index < 0 || index >= icons.size()) return;
+    qApp->setWindowIcon(icons[index]);
     const char tray = Settings.TrayType;
-    if (tray == 'A' || tray == 'M' || tray == 'T') TrayIcon->SetImages(images);
+    if (tray == 'A' || tray == 'M' || tray == 'T') TrayIcon->SetImages(icons);
     if (tray == 'M' || WeatherState.TemperatureText.isEmpty() || ClockState.FirstClockUpdate)
         TrayIcon->SetImageIndex(index);
 }
@@ -277,9 +278,7 @@ void TForm1::UpdateMenuItems(bool Southern) {
                 default:
                     break;
             }
-            item->setIcon(image >= 0 && image < ImageList2.size()
-                              ? QIcon(QPixmap::fromImage(ImageList2[image]))
-                              : QIcon());
+            item->setIcon(MenuIcon(ImageList2, image));
         }
     }
 }

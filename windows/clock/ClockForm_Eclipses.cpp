@@ -3,11 +3,11 @@
 // calendar-events model's eclipse list fills them; unused ones stay hidden.
 #include "CalendarEvents.h"
 #include "ClockForm.h"
+#include "EclipseGlyphs.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
-#include <QPixmap>
 
 namespace orbelune {
 
@@ -28,9 +28,7 @@ void TForm1::CreateEclipseItems() {
 void TForm1::SetEclipseItem(int N, bool Visible, int Image, const QString& Caption) {
     if (N < 1 || N > static_cast<int>(GoToEclipse.size())) return;
     const size_t i = static_cast<size_t>(N - 1);
-    const QIcon icon = Image >= 0 && Image < ImageList2.size()
-                           ? QIcon(QPixmap::fromImage(ImageList2[Image]))
-                           : QIcon();
+    const QIcon icon = MenuIcon(ImageList2, Image);
     GoToEclipse[i]->setVisible(Visible);
     GoToEclipse[i]->setIcon(icon);
     for (QAction* item : {EclipseMenu[i], MenuEclipse[i]}) {

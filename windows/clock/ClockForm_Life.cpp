@@ -34,8 +34,6 @@ namespace orbelune {
 namespace {
 
 constexpr double ThirtySeconds = 1.0 / 2880;
-constexpr int FirstYear = 1600;
-constexpr int YearCount = 1830;  // 1600 .. 3429
 // How long shut-down waits for the download threads before it gives up on freeing
 // what they may still write.
 constexpr int WorkerStopTimeoutMs = 3000;
@@ -53,8 +51,6 @@ void TForm1::FormCreate(const QStringList& Arguments) {
     const QLocale locale;
     DateFormats = LocaleDateFormats(locale);
 
-    YearComboBox->clear();
-    for (int i = 0; i < YearCount; ++i) YearComboBox->addItem(QString::number(FirstYear + i));
     MonthComboBox->clear();
     for (int m = 1; m <= 12; ++m) MonthComboBox->addItem(locale.monthName(m, QLocale::LongFormat));
 
@@ -229,15 +225,16 @@ void TForm1::UpdateInfoFormClocks(TDateTime T, int SecondOfDayNow, const TTimeZo
     const auto cities = WorldClockTimes(u);
     for (size_t i = 0; i < clocks.Cities.size(); ++i)
         clocks.Cities[i] = QLatin1Char(' ') + FormatLocaleDateTime(f + DateFormats.Long, cities[i]);
-    InfoForm->TimeSheet->ShowClocks(clocks);
-    InfoForm->PlanetPage->SiderealTimePanel2->setText(clocks.Sidereal);
+    if (InfoForm->TimeSheet.Built()) InfoForm->TimeSheet->ShowClocks(clocks);
+    if (InfoForm->PlanetPage.Built())
+        InfoForm->PlanetPage->SiderealTimePanel2->setText(clocks.Sidereal);
     InfoForm->setWindowTitle(Settings.UseLocalTime
                                  ? FromEngineText(Zone.TimeZoneName) + QStringLiteral("   ") +
                                        clocks.Local
                                  : GMTCaption + QStringLiteral("   ") + clocks.Utc);
     if (SecondOfDayNow >= ClockState.LastPlanetUpdateSecond + 5) {
-        InfoForm->ShowPlanets(calendarTime);
-        InfoForm->RadarPage->RefreshRadarAge();
+        if (InfoForm->PlanetPage.Built()) InfoForm->ShowPlanets(calendarTime);
+        if (InfoForm->RadarPage.Built()) InfoForm->RadarPage->RefreshRadarAge();
         ClockState.LastPlanetUpdateSecond = SecondOfDayNow;
     }
 }

@@ -108,14 +108,14 @@ void TTrayIcon::UpdateAnimation() {
     }
 }
 
-void TTrayIcon::SetImages(const QList<QImage>& Images) {
+void TTrayIcon::SetImages(const QList<QIcon>& Images) {
     FImages = Images;
     UpdateAnimation();
 }
 
 void TTrayIcon::SetImageIndex(int Value) {
     FImageIndex = Value;
-    if (Value >= 0 && Value < FImages.size()) SetIcon(QIcon(QPixmap::fromImage(FImages[Value])));
+    if (Value >= 0 && Value < FImages.size()) SetIcon(FImages[Value]);
 }
 
 void TTrayIcon::SetIcon(const QIcon& Icon) {

@@ -5,7 +5,6 @@
 // an ordinary minimise and the icon stays hidden.
 
 #include <QIcon>
-#include <QImage>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -38,7 +37,7 @@ public:
     bool MinimizeToTray = true;
 
     // The pictures that ImageIndex and the animation choose from.
-    void SetImages(const QList<QImage>& Images);
+    void SetImages(const QList<QIcon>& Images);
     int ImageIndex() const { return FImageIndex; }
     void SetImageIndex(int Value);
     // A picture outside the list (the temperature, say).
@@ -71,7 +70,7 @@ private:
     QWidget* FWindow;
     QSystemTrayIcon* FTray = nullptr;
     QTimer* FAnimationTimer;
-    QList<QImage> FImages;
+    QList<QIcon> FImages;
     QIcon FIcon;
     QString FHint;
     int FImageIndex = 0;

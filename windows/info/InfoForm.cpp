@@ -9,6 +9,7 @@
 #include "DiagnosticReport.h"
 #include "ForecastPanel.h"
 #include "InfoLocation.h"
+#include "LookupGroups.h"
 #include "MapsSheet.h"
 #include "MyUtil.h"
 #include "PlatformSeams.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace orbelune {
 
@@ -122,25 +124,19 @@ TInfoForm::TInfoForm(TCalendarEvents& Events, QWidget* AOwner)
     createActions();
     createMenus();
     createStatusBar();
+    createEditMenu();
     createMoonSheet();
-    createPlanetSheet();
     createWeatherSheet();
     createImagerySheets();
-    createGraphSheet();
-    createToolsSheet();
     connectSetOptions();
     createLocationSheet();
-    createTimeSheet();
     createYearSheet();
-    createHolidaySheet();
     createForecastPanel();
-    createMapsSheet();
-    createLookupGroups();
     createPageLinks();
-    createAboutSheet();
     createSavingCommands();
-    connect(&Events, &TCalendarEvents::Changed, this, &TInfoForm::ShowEclipses);
-    ShowEclipses();
+    connect(&Events, &TCalendarEvents::Changed, this, [this] {
+        if (PlanetPage.Built()) ShowEclipses();
+    });
     FormCreate();
 }
 
@@ -162,59 +158,25 @@ void TInfoForm::createPages() {
     InfoFormPageControl = new TInfoPageControl(this);
     InfoFormPageControl->setObjectName(QStringLiteral("InfoFormPageControl"));
     MoonPage = new TMoonSheet(InfoFormPageControl);
-    PlanetPage = new TPlanetSheet(InfoFormPageControl);
     WeatherPage = new TWeatherSheet(InfoFormPageControl);
-    TimeSheet = new TTimeSheet(WorldCityNames, InfoFormPageControl);
-    RadarPage = new TRadarSheet(InfoFormPageControl);
-    SatellitePage = new TSatelliteSheet(InfoFormPageControl);
-    GraphPage = new TGraphSheet(InfoFormPageControl);
-    ToolsPage = new TToolsSheet(InfoFormPageControl);
-    MapsPage = new TMapsSheet(InfoFormPageControl);
     YearPage = new TYearSheet(InfoFormPageControl);
-    HolidayPage = new THolidaySheet(InfoFormPageControl);
-    AboutPage = new TAboutSheet(InfoFormPageControl);
     for (size_t index = 0; index < InfoFormTabs.size(); ++index) {
         QWidget* sheet = nullptr;
         switch (index) {
             case MoonTab:
                 sheet = MoonPage;
                 break;
-            case PlanetTab:
-                sheet = PlanetPage;
-                break;
             case WeatherTab:
                 sheet = WeatherPage;
-                break;
-            case TimeTab:
-                sheet = TimeSheet;
-                break;
-            case RadarTab:
-                sheet = RadarPage;
-                break;
-            case SatelliteTab:
-                sheet = SatellitePage;
-                break;
-            case GraphTab:
-                sheet = GraphPage;
-                break;
-            case ToolsTab:
-                sheet = ToolsPage;
-                break;
-            case MapsTab:
-                sheet = MapsPage;
                 break;
             case YearTab:
                 sheet = YearPage;
                 break;
-            case HolidayTab:
-                sheet = HolidayPage;
-                break;
-            case AboutTab:
-                sheet = AboutPage;
-                break;
             default:
+                // The Set tab, or the holder of a page built on demand.
                 sheet = new QWidget(InfoFormPageControl);
                 sheet->setObjectName(QString::fromLatin1(InfoFormTabs[index].SheetName));
+                if (index != SetTab) (new QVBoxLayout(sheet))->setContentsMargins(0, 0, 0, 0);
                 break;
         }
         InfoFormPageControl->addTab(sheet, QString::fromLatin1(InfoFormTabs[index].Caption));
@@ -232,6 +194,78 @@ void TInfoForm::createPages() {
     setSheetLayout->addWidget(SetSheetPageControl);
     createSetOptions();
     setCentralWidget(InfoFormPageControl);
+    // Before any other handler of a tab change, so that they find the page built.
+    connect(InfoFormPageControl, &QTabWidget::currentChanged, this, &TInfoForm::BuildPage);
+    DefineOnDemand(PlanetPage, PlanetTab, &TInfoForm::createPlanetSheet);
+    DefineOnDemand<TTimeSheet>(
+        TimeSheet, TimeTab, &TInfoForm::createTimeSheet,
+        [](QWidget* Holder) { return new TTimeSheet(WorldCityNames, Holder); });
+    DefineOnDemand(RadarPage, RadarTab, &TInfoForm::createRadarSheet);
+    DefineOnDemand(SatellitePage, SatelliteTab, &TInfoForm::createSatelliteSheet);
+    DefineOnDemand(GraphPage, GraphTab, &TInfoForm::createGraphSheet);
+    DefineOnDemand(ToolsPage, ToolsTab, &TInfoForm::createToolsSheet);
+    DefineOnDemand(MapsPage, MapsTab, &TInfoForm::createMapsSheet);
+    DefineOnDemand(HolidayPage, HolidayTab, &TInfoForm::createHolidaySheet);
+    DefineOnDemand(AboutPage, AboutTab, &TInfoForm::createAboutSheet);
+    LookupPage.Define([this] {
+        ToolsPage.get();
+        return ToolsPage->findChild<TLookupGroups*>();
+    });
+}
+
+template <class TPage>
+void TInfoForm::DefineOnDemand(TPageOnDemand<TPage>& Page, int Tab, void (TInfoForm::*SetUp)(),
+                               std::function<TPage*(QWidget*)> Make) {
+    QWidget* holder = Sheets[static_cast<size_t>(Tab)];
+    Page.Define(
+        [holder, Make] {
+            TPage* page = nullptr;
+            if constexpr (std::is_constructible_v<TPage, QWidget*>)
+                page = Make ? Make(holder) : new TPage(holder);
+            else
+                page = Make(holder);
+            holder->layout()->addWidget(page);
+            return page;
+        },
+        [this, SetUp, &Page, holder] {
+            (this->*SetUp)();
+            // Its show event then reaches the filters that SetUp installed.
+            if (holder->isVisible()) Page->show();
+        });
+}
+
+void TInfoForm::BuildPage(int Index) {
+    switch (Index) {
+        case PlanetTab:
+            PlanetPage.get();
+            break;
+        case TimeTab:
+            TimeSheet.get();
+            break;
+        case RadarTab:
+            RadarPage.get();
+            break;
+        case SatelliteTab:
+            SatellitePage.get();
+            break;
+        case GraphTab:
+            GraphPage.get();
+            break;
+        case ToolsTab:
+            ToolsPage.get();
+            break;
+        case MapsTab:
+            MapsPage.get();
+            break;
+        case HolidayTab:
+            HolidayPage.get();
+            break;
+        case AboutTab:
+            AboutPage.get();
+            break;
+        default:
+            break;
+    }
 }
 
 void TInfoForm::createActions() {
@@ -329,13 +363,7 @@ void TInfoForm::FormCreate() {
 
     ToggleShowHolidays1->setChecked(Settings.ShowHolidays);
     ToggleShowTinyMoons1->setChecked(Settings.ShowTinyMoons);
-    PlanetPage->PlanetRadioItems[Settings.EarthSurfaceCoords ? 0 : 1]->setChecked(true);
-    PlanetRadioGroupClick();
     MoonPage->AnimateMoonBox->setChecked(Settings.AnimateMoon);
-    RadarPage->ShowSettings();
-    SatellitePage->ShowSettings();
-    PlanetPage->EclipseRadioItems[Settings.EclipseSummaryView ? 0 : 1]->setChecked(true);
-    SetEclipsesMemo(Settings.EclipseSummaryView);
     // A stored 7 (the locale's first day) is replaced at start-up; the box then shows
     // the locale's day.
     const int weekStart = Settings.WeekStart >= 0 && Settings.WeekStart <= 6
@@ -353,7 +381,7 @@ void TInfoForm::FormShow() {
     setWindowState(Settings.InfoFormMaximized ? (windowState() | Qt::WindowMaximized)
                                               : (windowState() & ~Qt::WindowMaximized));
     UpdateInfoForm();
-    ShowNumberInCalculator();
+    if (ToolsPage.Built()) ShowNumberInCalculator();
     ShowMoonTabChoices();
     ShowSetOptions();
     ShowLocationControls();
@@ -371,8 +399,8 @@ void TInfoForm::FormDeactivate() {
     Settings.LastSetSheetTabIndex = SetSheetPageControl->currentIndex();
     Settings.StartMinimized = ToggleStartMinimized1->isChecked();
     Settings.SaveOnExit = ToggleSaveOnExit1->isChecked();
-    KeepNumberInCalculator();
-    TimeSheet->TakeTimeServer();
+    if (ToolsPage.Built()) KeepNumberInCalculator();
+    if (TimeSheet.Built()) TimeSheet->TakeTimeServer();
 }
 
 void TInfoForm::showEvent(QShowEvent* event) {
@@ -405,9 +433,13 @@ bool TInfoForm::IsBareBackground(QWidget* Hit) const {
     if (auto* area = qobject_cast<QAbstractScrollArea*>(Hit->parentWidget());
         area != nullptr && area->viewport() == Hit)
         Hit = area;
+    // A page built on demand stands on its tab's holder and carries the holder's name.
+    const QWidget* holder = Hit->parentWidget();
+    const bool page = holder != nullptr && Hit->objectName() == holder->objectName() &&
+                      std::find(Sheets.begin(), Sheets.end(), holder) != Sheets.end();
     return Hit->metaObject() == &QWidget::staticMetaObject ||
            Hit->metaObject() == &QScrollArea::staticMetaObject ||
-           std::find(Sheets.begin(), Sheets.end(), Hit) != Sheets.end();
+           std::find(Sheets.begin(), Sheets.end(), Hit) != Sheets.end() || page;
 }
 
 void TInfoForm::Close1Click() {

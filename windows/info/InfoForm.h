@@ -21,6 +21,7 @@
 #include "InfoFormModel.h"
 #include "MoonSheet.h"
 #include "MoonTabTexts.h"
+#include "PageOnDemand.h"
 #include "PlaceList.h"
 #include "PlanetSheet.h"
 #include "RadarSheet.h"
@@ -36,6 +37,7 @@
 #include <QTabWidget>
 
 #include <array>
+#include <functional>
 
 class QAction;
 class QComboBox;
@@ -59,6 +61,7 @@ class TForecastPanel;
 class TLookupGroups;
 class TMapsSheet;
 class TAboutSheet;
+class TImageCommandRow;
 enum class TLookup;
 
 // A page control whose tabs carry their captions centred, in the style's tab shapes
@@ -304,25 +307,27 @@ public:
 
     TCalendarEvents& Events;
     TMoonSheet* MoonPage = nullptr;
-    TPlanetSheet* PlanetPage = nullptr;
+    TPageOnDemand<TPlanetSheet> PlanetPage;
     TWeatherSheet* WeatherPage = nullptr;
-    TTimeSheet* TimeSheet = nullptr;
-    TGraphSheet* GraphPage = nullptr;
-    TToolsSheet* ToolsPage = nullptr;
+    TPageOnDemand<TTimeSheet> TimeSheet;
+    // The Planet, Time, Graph, Tools, Maps, Holiday, About, Radar and Satellite pages are
+    // built when first needed (PageOnDemand.h).
+    TPageOnDemand<TGraphSheet> GraphPage;
+    TPageOnDemand<TToolsSheet> ToolsPage;
     TSetOptionsPage* SetOptions = nullptr;  // the Set tab's second page
     TEditMenu* CutPastePopupMenu = nullptr;
     TForecastPanel* Forecast = nullptr;  // the Weather tab's forecast half
-    TMapsSheet* MapsPage = nullptr;
-    TLookupGroups* LookupPage = nullptr;  // on the Tools tab
+    TPageOnDemand<TMapsSheet> MapsPage;
+    TPageOnDemand<TLookupGroups> LookupPage;  // on the Tools tab
     // The help file that GoBrowser may open besides web pages (the help command sets it).
     QString HelpFile;
     TYearSheet* YearPage = nullptr;
-    THolidaySheet* HolidayPage = nullptr;
-    TAboutSheet* AboutPage = nullptr;
+    TPageOnDemand<THolidaySheet> HolidayPage;
+    TPageOnDemand<TAboutSheet> AboutPage;
     TLocationSheet* LocationPage = nullptr;        // on the Set tab
     TForecastCityBoxes* ForecastCities = nullptr;  // on the Weather tab
-    TRadarSheet* RadarPage = nullptr;
-    TSatelliteSheet* SatellitePage = nullptr;
+    TPageOnDemand<TRadarSheet> RadarPage;
+    TPageOnDemand<TSatelliteSheet> SatellitePage;
     TMoonDay DayMoon;
     TPlaceList PlaceList;
     TPlaceListLoader* PlaceListLoader = nullptr;
@@ -412,6 +417,9 @@ signals:
     void NextYearRequested();
     // The week-start box's index (0 Monday .. 6 Sunday) for the clock calendar.
     void WeekStartChanged(int Index);
+    // A page that shows the clocks (the Time tab's, the Planet tab's sidereal time) was
+    // built: the clock window fills them in now rather than at its next second.
+    void ClocksRequested();
     // The animation timer is needed (or no longer), and its interval.
     void AnimationTimerRequested(bool Run);
     void AnimationIntervalRequested(int Milliseconds);
@@ -425,6 +433,17 @@ protected:
 
 private:
     void createPages();
+    // Puts the page that Page builds (with Make, else its constructor) on the holder of
+    // tab Tab; SetUp runs once it is built, and the page shows at once when its tab does.
+    template <class TPage>
+    void DefineOnDemand(TPageOnDemand<TPage>& Page, int Tab, void (TInfoForm::*SetUp)(),
+                        std::function<TPage*(QWidget*)> Make = nullptr);
+    // The page of tab Index, built if it is one of those built on demand.
+    void BuildPage(int Index);
+    // The edit menu the memos, boxes and the calculator share.
+    void createEditMenu();
+    // Save, Copy and Print of a tab's picture.
+    void connectImageCommands(TImageCommandRow* Row);
     void createActions();
     void createMenus();
     void createStatusBar();
@@ -478,6 +497,8 @@ private:
     int CalendarYear() const;
     bool IsBareBackground(QWidget* Hit) const;
     void createImagerySheets();
+    void createRadarSheet();
+    void createSatelliteSheet();
     void createSavingCommands();
     // An existing Name is replaced only after a "Yes" (when Ask).
     bool ConfirmReplace(const QString& Name, bool Ask);

@@ -63,7 +63,9 @@ void TInfoForm::createGraphSheet() {
     connect(GraphPage->PrevMonthBut2, &QPushButton::clicked, this, &TInfoForm::PrevMonthBut2Click);
     connect(GraphPage->NextMonthBut2, &QPushButton::clicked, this, &TInfoForm::NextMonthBut2Click);
     // Drawn when it comes into view, so its present-time mark is that of the moment.
-    connect(GraphPage, &TGraphSheet::Shown, this, [this] { DrawGraph(Settings.Latitude); });
+    connect(GraphPage.get(), &TGraphSheet::Shown, this, [this] { DrawGraph(Settings.Latitude); });
+    connectImageCommands(GraphPage->GraphCommands);
+    GraphPage->GraphSunGroupBox->setTitle(GraphSunGroupCaption(CalendarDateNow()));
 }
 
 void TInfoForm::DrawGraph(long double Latitude) {

@@ -22,6 +22,7 @@ void TInfoForm::createHolidaySheet() {
     // A click on the row already selected goes there again.
     connect(grid, &QTableView::clicked, this,
             [this](const QModelIndex& Index) { HolidayGridSelectCell(Index.row()); });
+    ShowHolidayTable(CalendarYear());
 }
 
 void TInfoForm::ShowHolidayTable(int Year) {

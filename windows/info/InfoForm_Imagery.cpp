@@ -1,6 +1,6 @@
-// The information window's imagery and animations: the Radar and Satellite pages, the
-// tab changes that pause and resume their loops, and the animation timer's tick that
-// steps the moon picture and both loops.
+// The information window's imagery and animations: the Radar and Satellite pages (built
+// when first needed), the tab changes that pause and resume their loops, and the
+// animation timer's tick that steps the moon picture and both loops.
 #include "InfoForm.h"
 
 #include "AnimationSteps.h"
@@ -17,13 +17,25 @@ constexpr double MoonDaysPerTick = 0.33;
 }  // namespace
 
 void TInfoForm::createImagerySheets() {
-    connect(RadarPage, &TRadarSheet::AnimationChanged, this, &TInfoForm::UpdateAnimationTimer);
-    connect(SatellitePage, &TSatelliteSheet::AnimationChanged, this,
-            &TInfoForm::UpdateAnimationTimer);
-    connect(RadarPage, &TRadarSheet::IntervalChanged, this, &TInfoForm::AnimationIntervalRequested);
-    connect(RadarPage, &TRadarSheet::LinkClicked, this,
-            [this](const QString& Address) { GoBrowser(Address); });
     connect(InfoFormPageControl, &QTabWidget::currentChanged, this, &TInfoForm::PageChanged);
+}
+
+void TInfoForm::createRadarSheet() {
+    connect(RadarPage.get(), &TRadarSheet::AnimationChanged, this,
+            &TInfoForm::UpdateAnimationTimer);
+    connect(RadarPage.get(), &TRadarSheet::IntervalChanged, this,
+            &TInfoForm::AnimationIntervalRequested);
+    connect(RadarPage.get(), &TRadarSheet::LinkClicked, this,
+            [this](const QString& Address) { GoBrowser(Address); });
+    connectImageCommands(RadarPage->RadarCommands);
+    RadarPage->ShowSettings();
+}
+
+void TInfoForm::createSatelliteSheet() {
+    connect(SatellitePage.get(), &TSatelliteSheet::AnimationChanged, this,
+            &TInfoForm::UpdateAnimationTimer);
+    connectImageCommands(SatellitePage->SatelliteCommands);
+    SatellitePage->ShowSettings();
 }
 
 void TInfoForm::PageChanged(int Index) {
@@ -38,7 +50,8 @@ void TInfoForm::PageChanged(int Index) {
 bool TInfoForm::AnimationShown() const {
     if (!isVisible() || isMinimized()) return false;
     const bool moon = Settings.AnimateMoon && MoonPage->isVisible();
-    return moon || RadarPage->AnimationShown() || SatellitePage->AnimationShown();
+    return moon || (RadarPage.Built() && RadarPage->AnimationShown()) ||
+           (SatellitePage.Built() && SatellitePage->AnimationShown());
 }
 
 void TInfoForm::UpdateAnimationTimer() {
@@ -53,8 +66,8 @@ bool TInfoForm::AnimationTick() {
     if (!isVisible()) return false;
     if (Settings.AnimateMoon && MoonPage->isVisible())
         MoonPage->Moon1->SetDate(MoonPage->Moon1->Date() + MoonDaysPerTick);
-    RadarPage->AnimationTick();
-    SatellitePage->AnimationTick();
+    if (RadarPage.Built()) RadarPage->AnimationTick();
+    if (SatellitePage.Built()) SatellitePage->AnimationTick();
     return AnimationShown();
 }
 

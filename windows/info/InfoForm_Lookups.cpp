@@ -14,8 +14,7 @@
 namespace orbelune {
 
 void TInfoForm::createLookupGroups() {
-    LookupPage = new TLookupGroups(ToolsPage);
-    ToolsPage->AddGroups(LookupPage);
+    ToolsPage->AddGroups(new TLookupGroups(ToolsPage));
     for (QComboBox* box : {LookupPage->DictionaryComboBox, LookupPage->GoogleComboBox})
         CutPastePopupMenu->Attach(box, TEditRole::ComboBox);
     connect(LookupPage->DictionaryBut, &QPushButton::clicked, this, &TInfoForm::DictionaryButClick);

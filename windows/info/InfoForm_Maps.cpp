@@ -40,10 +40,6 @@ void TInfoForm::createPageLinks() {
     connect(MoonPage->ViewMoonBut1, &QPushButton::clicked, this, &TInfoForm::ViewMoonBut1Click);
     connect(MoonPage->ViewMoonBut2, &QPushButton::clicked, this, &TInfoForm::ViewMoonBut2Click);
     connect(MoonPage->UsnoBut, &QPushButton::clicked, this, &TInfoForm::UsnoButClick);
-    connect(PlanetPage->USNOLab, &TLinkLabel::clicked, this, &TInfoForm::UsnoButClick);
-    connect(PlanetPage->SkyMapLab, &TLinkLabel::clicked, this, &TInfoForm::GoToSkyMaps);
-    connect(PlanetPage->ViewSkyBut, &QPushButton::clicked, this, &TInfoForm::ViewSkyButClick);
-    connect(TimeSheet->WorldClockBut, &QPushButton::clicked, this, &TInfoForm::WorldClockButClick);
 
     connect(LocationPage->GetMapBut3, &QPushButton::clicked, this, &TInfoForm::GetMapBut1Click);
 }

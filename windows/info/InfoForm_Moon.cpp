@@ -118,7 +118,8 @@ void TInfoForm::HemisphereRadioGroupClick() {
 
 bool TInfoForm::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == WeatherPage->WeatherSheet2 && Event->type() == QEvent::Show) WeatherSheet2Show();
-    if (Watched == TimeSheet && Event->type() == QEvent::Show) TimeServerSheetShow();
+    if (TimeSheet.Built() && Watched == TimeSheet.get() && Event->type() == QEvent::Show)
+        TimeServerSheetShow();
     if (Watched == WeatherPage && Event->type() == QEvent::Show) WeatherSheetShow();
     if (Watched == YearPage && Event->type() == QEvent::Show) YearSheetShow();
     if (Watched == YearPage->BigCalYearComboBox && Event->type() == QEvent::KeyPress &&
@@ -141,7 +142,7 @@ bool TInfoForm::eventFilter(QObject* Watched, QEvent* Event) {
             for (size_t n = 0; n < seasons.size(); ++n)
                 if (label == MoonPage->SeasonLabels[n] && seasons[n].Date != -1)
                     GoToCalendarDate(seasons[n].Date);
-            for (int n = 0; n < EclipseRowCount; ++n)
+            for (int n = 0; PlanetPage.Built() && n < EclipseRowCount; ++n)
                 if (label == PlanetPage->EclipseLabs[static_cast<size_t>(n)])
                     EclipseLabClick(n + 1);
             if (label == MoonPage->DaylightStartLabel1) MoonPage->FirstBut->click();
@@ -170,15 +171,17 @@ void TInfoForm::RefreshForCalendarDate() {
     Events.SetDate(t);
     DayMoon = orbelune::CalcMoonRiseSet(local, use24h, t, SettingsPlace(), DateFormats.ShortYY);
     UpdateAllMoonDisplays(Settings.SouthernHemisphere, t);
-    UpdatePlanetTab(t);
+    if (PlanetPage.Built()) UpdatePlanetTab(t);
     const QString date = LongDate(t);
     MoonPage->MoonRiseSetGroupBox->setTitle(QStringLiteral(" Moon on ") + date + QLatin1Char(' '));
-    GraphPage->GraphSunGroupBox->setTitle(GraphSunGroupCaption(t));
-    // A hidden chart is drawn when its tab comes into view.
-    if (GraphPage->isVisible() && std::trunc(t) != GraphDate) DrawGraph(Settings.Latitude);
+    if (GraphPage.Built()) {
+        GraphPage->GraphSunGroupBox->setTitle(GraphSunGroupCaption(t));
+        // A hidden chart is drawn when its tab comes into view.
+        if (GraphPage->isVisible() && std::trunc(t) != GraphDate) DrawGraph(Settings.Latitude);
+    }
     ShowYearCalendarDate(Events.Date());
     // Last: building the holiday table moves the zone state to that year's autumn.
-    ShowHolidayTable(CalendarYear());
+    if (HolidayPage.Built()) ShowHolidayTable(CalendarYear());
 }
 
 void TInfoForm::UpdateLatLonDisplays(int Mode) {

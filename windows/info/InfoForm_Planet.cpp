@@ -5,15 +5,17 @@
 #include "CalendarEvents.h"
 #include "DateFormats.h"
 #include "DateTimeRtl.h"
+#include "EclipseGlyphs.h"
 #include "EngineText.h"
+#include "LinkLabel.h"
 #include "MoonImageLists.h"
 #include "MyUtil.h"
 #include "Settings.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextCursor>
 #include <QToolButton>
@@ -35,6 +37,18 @@ void TInfoForm::createPlanetSheet() {
     for (size_t i = 0; i < PlanetPage->MeteorButs.size(); ++i)
         connect(PlanetPage->MeteorButs[i], &QToolButton::clicked, this,
                 [this, i] { MeteorButClick(static_cast<int>(i) + 1); });
+    connect(PlanetPage->USNOLab, &TLinkLabel::clicked, this, &TInfoForm::UsnoButClick);
+    connect(PlanetPage->SkyMapLab, &TLinkLabel::clicked, this, &TInfoForm::GoToSkyMaps);
+    connect(PlanetPage->ViewSkyBut, &QPushButton::clicked, this, &TInfoForm::ViewSkyButClick);
+    for (QPlainTextEdit* memo : {PlanetPage->PlanetsMemo, PlanetPage->EclipseMemo})
+        CutPastePopupMenu->Attach(memo, TEditRole::Memo);
+    PlanetPage->PlanetRadioItems[Settings.EarthSurfaceCoords ? 0 : 1]->setChecked(true);
+    PlanetRadioGroupClick();
+    PlanetPage->EclipseRadioItems[Settings.EclipseSummaryView ? 0 : 1]->setChecked(true);
+    SetEclipsesMemo(Settings.EclipseSummaryView);
+    ShowEclipses();
+    UpdatePlanetTab(CalendarDateNow());
+    emit ClocksRequested();
 }
 
 void TInfoForm::UpdatePlanetTab(TDateTime T) {
@@ -61,7 +75,7 @@ void TInfoForm::ShowEclipses() {
         PlanetPage->EclipseLabs[i]->setText(row.Caption);
         PlanetPage->EclipseTimeLabs[i]->setText(row.TimeText);
         if (row.Image >= 0 && row.Image < glyphs.size())
-            PlanetPage->EclipseButs[i]->setIcon(QIcon(QPixmap::fromImage(glyphs[row.Image])));
+            PlanetPage->EclipseButs[i]->setIcon(MenuIcon(glyphs, row.Image));
     }
 }
 

@@ -58,12 +58,13 @@ void TInfoForm::createSavingCommands() {
     // The window's own action, so the shortcut works on every tab and in the browser.
     addAction(PrintImageAction1);
     connect(PrintImageAction1, &QAction::triggered, this, &TInfoForm::PrintImageAction1Execute);
-    for (TImageCommandRow* row : {RadarPage->RadarCommands, SatellitePage->SatelliteCommands,
-                                  GraphPage->GraphCommands, YearPage->YearCommands}) {
-        connect(row->SaveBut, &QToolButton::clicked, this, &TInfoForm::SaveAsFile2Click);
-        connect(row->CopyBut, &QToolButton::clicked, this, &TInfoForm::CopyToClipboard2Click);
-        connect(row->PrintBut, &QToolButton::clicked, PrintImageAction1, &QAction::trigger);
-    }
+    connectImageCommands(YearPage->YearCommands);
+}
+
+void TInfoForm::connectImageCommands(TImageCommandRow* Row) {
+    connect(Row->SaveBut, &QToolButton::clicked, this, &TInfoForm::SaveAsFile2Click);
+    connect(Row->CopyBut, &QToolButton::clicked, this, &TInfoForm::CopyToClipboard2Click);
+    connect(Row->PrintBut, &QToolButton::clicked, PrintImageAction1, &QAction::trigger);
 }
 
 bool TInfoForm::SaveImageFile(const QImage& Graphic, const QString& Name, bool Ask, int Type) {

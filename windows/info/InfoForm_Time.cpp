@@ -20,6 +20,8 @@ void TInfoForm::createTimeSheet() {
             &TInfoForm::GetInternetTimeButClick);
     // Opening the tab readies its "Get Time" button (TimeServerSheetShow).
     TimeSheet->installEventFilter(this);
+    connect(TimeSheet->WorldClockBut, &QPushButton::clicked, this, &TInfoForm::WorldClockButClick);
+    emit ClocksRequested();
 }
 
 void TInfoForm::TimeServerSheetShow() {

@@ -20,12 +20,14 @@ void TInfoForm::createToolsSheet() {
     connect(ToolsPage->PiButton, &QPushButton::clicked, this, &TInfoForm::PiButtonClick);
     connect(ToolsPage->CopyBut, &QPushButton::clicked, this, &TInfoForm::CopyButClick);
     connect(ToolsPage->PasteBut, &QPushButton::clicked, this, &TInfoForm::PasteButClick);
-
-    CutPastePopupMenu = new TEditMenu(this);
     CutPastePopupMenu->Attach(ToolsPage->Calculator, TEditRole::Calculator);
-    for (QPlainTextEdit* memo :
-         {PlanetPage->PlanetsMemo, PlanetPage->EclipseMemo, WeatherPage->WeatherMemo2})
-        CutPastePopupMenu->Attach(memo, TEditRole::Memo);
+    createLookupGroups();
+    ShowNumberInCalculator();
+}
+
+void TInfoForm::createEditMenu() {
+    CutPastePopupMenu = new TEditMenu(this);
+    CutPastePopupMenu->Attach(WeatherPage->WeatherMemo2, TEditRole::Memo);
 }
 
 void TInfoForm::ConverterButClick(int Index) {

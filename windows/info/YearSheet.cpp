@@ -4,6 +4,7 @@
 #include "DateNavigation.h"
 #include "ImageCommandRow.h"
 #include "ScrolledPage.h"
+#include "YearBox.h"
 #include "YearTabTexts.h"
 
 #include <QCheckBox>
@@ -25,8 +26,7 @@ TYearSheet::TYearSheet(QWidget* Parent) : QWidget(Parent) {
     LastYearBut->setObjectName(QStringLiteral("LastYearBut"));
     BigCalYearComboBox = new QComboBox(content);
     BigCalYearComboBox->setObjectName(QStringLiteral("BigCalYearComboBox"));
-    for (int year = YearTabMinYear; year <= NavigationLastYear; ++year)
-        BigCalYearComboBox->addItem(QString::number(year));
+    FillYearBox(BigCalYearComboBox, YearTabMinYear, NavigationLastYear);
     NextYearBut = new QPushButton(QStringLiteral("Go to Next Year"), content);
     NextYearBut->setObjectName(QStringLiteral("NextYearBut"));
     WeekNumbersBox = new QCheckBox(QStringLiteral("Week Numbers"), content);
