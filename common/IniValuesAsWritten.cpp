@@ -16,64 +16,16 @@ QString WithoutBlanksAtTheEnds(const QString& text) {
     return text.mid(first, end - first);
 }
 
-// The character an escape letter stands for; a null character for none.
-QChar EscapedCharacter(QChar letter) {
-    switch (letter.unicode()) {
-        case 'a':
-            return QChar(0x07);
-        case 'b':
-            return QChar(0x08);
-        case 't':
-            return QChar(0x09);
-        case 'n':
-            return QChar(0x0A);
-        case 'v':
-            return QChar(0x0B);
-        case 'f':
-            return QChar(0x0C);
-        case 'r':
-            return QChar(0x0D);
-        case '"':
-        case '\'':
-        case '\\':
-        case '?':
-            return letter;
-        default:
-            return {};
-    }
-}
-
-int HexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9') return u - '0';
-    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-    return -1;
-}
-
-// Text[From, To) with its escapes decoded.
+// Text[From, To) with the escapes QSettings writes for a backslash and a quote decoded;
+// every other backslash is one that was typed.
 QString Unescaped(const QString& text, qsizetype from, qsizetype to) {
     QString out;
     out.reserve(to - from);
     for (qsizetype i = from; i < to; ++i) {
-        if (text[i] != QLatin1Char('\\') || i + 1 >= to) {
-            out += text[i];
-            continue;
-        }
-        const QChar letter = text[i + 1];
-        if (const QChar c = EscapedCharacter(letter); !c.isNull()) {
-            out += c;
-            ++i;
-        } else if (letter == QLatin1Char('x') && i + 2 < to && HexDigit(text[i + 2]) >= 0) {
-            char16_t code = 0;
-            qsizetype j = i + 2;
-            for (; j < to && j < i + 6 && HexDigit(text[j]) >= 0; ++j)
-                code = static_cast<char16_t>(code * 16 + HexDigit(text[j]));
-            out += QChar(code);
-            i = j - 1;
-        } else {
-            out += text[i];  // not an escape: the backslash stays
-        }
+        const bool escape = text[i] == QLatin1Char('\\') && i + 1 < to &&
+                            (text[i + 1] == QLatin1Char('\\') || text[i + 1] == QLatin1Char('"'));
+        if (escape) ++i;
+        out += text[i];
     }
     return out;
 }

@@ -9,10 +9,12 @@
 // taken as follows. Blanks around it are dropped. A value in double quotes, as QSettings
 // writes one holding a comma, a semicolon, an "=" or blanks at an end, is what stands
 // between them; any other value is the whole text, quotes, commas and semicolons
-// included, where a leading "@@" stands for "@". In both, the backslash escapes QSettings
-// writes (\a \b \t \n \v \f \r \" \' \\ \? and \x with up to four hexadecimal digits)
-// are decoded, and a backslash before anything else is kept. So every string QSettings
-// writes reads back as it was, and a hand-made value reads as typed.
+// included, where a leading "@@" stands for "@". In both, \\ and \" (what QSettings writes
+// for a backslash and a quote) are decoded and every other backslash is kept, so
+// "CORP\bob" or "C:\temp" reads as typed. QSettings' escapes of control characters (\t,
+// \n, \x1, ...) are not decoded: the store writes no control characters
+// (SettingsStore.h), so such a pair in the file was typed too. Every string the store
+// writes thus reads back as it was, and a hand-made value reads as typed.
 
 #include <QByteArray>
 #include <QList>

@@ -257,7 +257,9 @@ void TSettingsStore::WriteFloat(const QString& key, double value) {
 }
 
 void TSettingsStore::WriteString(const QString& key, const QString& value) {
-    Write(key, value);
+    QString line = value;
+    line.removeIf([](QChar c) { return c.unicode() < 0x20; });
+    Write(key, line);
 }
 
 TSettingsStore::TFlushResult TSettingsStore::Flush() {

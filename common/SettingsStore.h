@@ -56,6 +56,9 @@ public:
     void WriteBool(const QString& key, bool value);
     void WriteExtended(const QString& key, long double value);
     void WriteFloat(const QString& key, double value);
+    // A string setting is one line of text: its control characters (which no box of the
+    // program takes) are left out, so that a backslash in the file is always one written
+    // or typed, never the start of an escape.
     void WriteString(const QString& key, const QString& value);
 
     // Replaces the file with every key held; false, with the reason in ErrorText and the

@@ -124,7 +124,7 @@ TSettings Unusual() {
                 } else if constexpr (std::is_same_v<T, double>) {
                     v = 45351.123456789012;
                 } else if constexpr (std::is_same_v<T, QString>) {
-                    v = QString::fromUtf8("A, \"b\" = c; d\\e @f ÄÖ\t\x01 ") + e.Key;
+                    v = QString::fromUtf8("A, \"b\" = c; d\\e \\t\\\\ @f ÄÖ ") + e.Key;
                 } else {
                     v = 'M';
                 }
@@ -357,6 +357,9 @@ TEST_F(SettingsFile, HandEditedStringsReadAndSaveAsTyped) {
         {"StateName=pa\"ss", &TSettings::StateName, "pa\"ss"},
         {"CountryName=\"x\" , \"y\"", &TSettings::CountryName, "\"x\" , \"y\""},
         {"ZipCode=C:\\Users\\x\\", &TSettings::ZipCode, "C:\\Users\\x\\"},
+        {"ProxyServer=CORP\\bob\\nick\\temp\\x41", &TSettings::ProxyServer,
+         "CORP\\bob\\nick\\temp\\x41"},
+        {"RadarServer=\"a\\\\b \\\"c\\\"\"", &TSettings::RadarServer, "a\\b \"c\""},
         {"TimeServer=pa;ss", &TSettings::TimeServer, "pa;ss"},
         {"LastSaveFolder=@home", &TSettings::LastSaveFolder, "@home"},
         {"SaveURL=http://a.example/?q=1,2", &TSettings::SaveURL, "http://a.example/?q=1,2"},
@@ -372,6 +375,13 @@ TEST_F(SettingsFile, HandEditedStringsReadAndSaveAsTyped) {
     for (const auto& c : cases) EXPECT_EQ(again.*c.Member, QString::fromUtf8(c.Value)) << c.Line;
     ASSERT_TRUE(SaveIniFile(Unusual()).Ok);
     EXPECT_EQ(ReadBack().ProxyPassword, Unusual().ProxyPassword);
+    // A string setting is one line: control characters are not written.
+    TSettings controls = Unusual();
+    controls.ProxyPassword =
+        "a\tb\x01"
+        "c";
+    ASSERT_TRUE(SaveIniFile(controls).Ok);
+    EXPECT_EQ(ReadBack().ProxyPassword, "abc");
 }
 
 TEST_F(SettingsFile, ThePlaceNameIsFoundUnderAnySpellingAndWrittenAsPlaceName) {

@@ -384,6 +384,20 @@ TEST_F(ClockFormTest, MoonTabTimeClockAndHemisphereChoices) {
     QFile::remove(TSettingsStore::DefaultFilePath());
 }
 
+TEST_F(ClockFormTest, ASavedSouthernPlaceStartsWithTheSouthernSky) {
+    Settings.PlaceName = QStringLiteral("Sydney");
+    Settings.Latitude = -33.87L;
+    Settings.Longitude = 151.21L;
+    Settings.SouthernHemisphere = true;
+    TForm1& f = Start();
+    f.UpdateDisplays();  // as the clock first shows, before the information window exists
+    EXPECT_EQ(f.Moon2->Rotation(), TRotate::rot_180);
+    CreateInfoForm();
+    f.UpdateDisplays();
+    EXPECT_TRUE(info->MoonPage->HemisphereRadioItems[1]->isChecked());
+    EXPECT_EQ(info->MoonPage->Moon1->Rotation(), TRotate::rot_180);
+}
+
 TEST_F(ClockFormTest, HeightByDisplayLevel) {
     TForm1& f = Start();
     const int menu = f.menuBar()->sizeHint().height();

@@ -157,15 +157,22 @@ TEST_F(InfoFormSetTest, TrayMenuEntriesWorkTheTrayAndMoveTheSetTabsChoice) {
                  {Clock->TrayTemperature1, 'T', 1, false},
                  {Clock->TrayTemperature1, 'N', 0, false},  // the checked entry again
                  {Clock->TrayMoon1, 'M', 2, false}};
+    qint64 temperaturePicture = 0;
     for (const auto& step : steps) {
         step.Entry->trigger();
         EXPECT_EQ(Settings.TrayType, step.Type);
         EXPECT_TRUE(Page->TrayIconItems[static_cast<size_t>(step.Item)]->isChecked()) << step.Type;
         EXPECT_EQ(Clock->TrayIcon->Animate(), step.Animated) << step.Type;
         EXPECT_EQ(Clock->TrayIcon->Active(), step.Type != 'N');
-        // The temperature's picture is drawn as the entry is chosen.
-        if (step.Type == 'T') {
-            EXPECT_FALSE(Clock->TrayIcon->Icon().isNull());
+        // The temperature's picture is drawn as the entry is chosen, and the moon's
+        // takes its place as soon as the moon is chosen.
+        const QIcon shown = Clock->TrayIcon->Icon();
+        if (step.Type == 'T') temperaturePicture = shown.cacheKey();
+        if (step.Type == 'M') {
+            EXPECT_NE(shown.cacheKey(), temperaturePicture);
+        }
+        if (step.Type == 'T' || step.Type == 'M') {
+            EXPECT_FALSE(shown.isNull()) << step.Type;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "ClockForm.h"
 
 #include "Astronomy.h"
+#include "CalendarEvents.h"
 #include "ClockState.h"
 #include "DateFormats.h"
 #include "InfoForm.h"
@@ -145,6 +146,8 @@ void TForm1::TrayMenuItemClick(QAction* Item) {
         InfoForm->SetTrayIconType();
     else
         ApplyTrayType();
+    // The moon takes the tray's place at once, not at the next minute.
+    if (Settings.TrayType == 'M' || Settings.TrayType == 'A') SetMoonIcons(Events->Date());
 }
 
 }  // namespace orbelune
