@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QOpenGLContext>
 #include <QTimer>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
 #include <QWebEnginePage>
@@ -83,10 +84,24 @@ public:
         setObjectName(QStringLiteral("WebBrowser1"));
         setPage(new QWebEnginePage(BrowserProfile(), this));
         connect(page(), &QWebEnginePage::loadingChanged, this,
-                [this](const QWebEngineLoadingInfo& Info) {
-                    if (Info.status() == QWebEngineLoadingInfo::LoadStartedStatus) return;
-                    if (handler_) handler_(TPageLoad{Info.url(), LoadProblem(Info)});
-                });
+                [this](const QWebEngineLoadingInfo& Info) { LoadingChanged(Info); });
+        loadLimit_.setSingleShot(true);
+        loadLimit_.setInterval(DefaultLoadLimitMs);
+        connect(&loadLimit_, &QTimer::timeout, this, [this] {
+            timedOut_ = true;
+            triggerPageAction(QWebEnginePage::Stop);
+        });
+        // An address that brings something other than a page turns into a download,
+        // which the page area cannot show. The engine tells the load as stopped before
+        // it asks for the download, so the end is told again with the reason.
+        connect(
+            BrowserProfile(), &QWebEngineProfile::downloadRequested, this,
+            [this](QWebEngineDownloadRequest* Download) {
+                if (Download->page() != page()) return;
+                Download->cancel();
+                if (handler_)
+                    handler_(TPageLoad{Download->url(), QStringLiteral("the reply is not a page")});
+            });
         hiddenRelease_.setSingleShot(true);
         hiddenRelease_.setInterval(DefaultHiddenReleaseMs);
         connect(&hiddenRelease_, &QTimer::timeout, this, [this] {
@@ -124,6 +139,7 @@ public:
     }
 
     void SetHiddenRelease(int Milliseconds) override { hiddenRelease_.setInterval(Milliseconds); }
+    void SetLoadTimeLimit(int Milliseconds) override { loadLimit_.setInterval(Milliseconds); }
 
 protected:
     // Out of sight (another tab, a hidden or minimised window) the page is frozen, so it
@@ -142,6 +158,21 @@ protected:
 
 private:
     static constexpr int DefaultHiddenReleaseMs = 60000;
+    static constexpr int DefaultLoadLimitMs = 60000;
+
+    void LoadingChanged(const QWebEngineLoadingInfo& Info) {
+        if (Info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+            timedOut_ = false;
+            loadLimit_.start();
+            return;
+        }
+        loadLimit_.stop();
+        QString problem = LoadProblem(Info);
+        // A load stopped by the time limit says so rather than "stopped".
+        if (!problem.isEmpty() && timedOut_)
+            problem = QStringLiteral("the server did not answer in time");
+        if (handler_) handler_(TPageLoad{Info.url(), problem});
+    }
 
     // Only the steps the engine allows: a page that is still in sight stays active,
     // and a page let go is not frozen.
@@ -155,6 +186,8 @@ private:
     }
 
     QTimer hiddenRelease_;
+    QTimer loadLimit_;
+    bool timedOut_ = false;  // the time limit stopped the running load
     std::function<void(const TPageLoad&)> handler_;
     std::function<void(bool)> printed_;  // set while a printing runs
 };

@@ -47,6 +47,9 @@ public:
     // renderer ends and most of its memory is given back, its history is kept, and it
     // loads again when it is next shown.
     virtual void SetHiddenRelease(int Milliseconds) = 0;
+    // How long a page may take to load (a minute unless set): a load still running
+    // then is stopped and ends with "the server did not answer in time".
+    virtual void SetLoadTimeLimit(int Milliseconds) = 0;
 };
 
 // What the plugin offers.
@@ -67,5 +70,5 @@ TEmbeddedBrowser* CreateEmbeddedBrowser(QWidget* Parent, QString& Problem);
 
 }  // namespace orbelune
 
-#define ORBELUNE_EMBEDDED_BROWSER_IID "org.orbelune.EmbeddedBrowserFactory/1.2"
+#define ORBELUNE_EMBEDDED_BROWSER_IID "org.orbelune.EmbeddedBrowserFactory/1.3"
 Q_DECLARE_INTERFACE(orbelune::TEmbeddedBrowserFactory, ORBELUNE_EMBEDDED_BROWSER_IID)

@@ -164,8 +164,13 @@ void THttpFixture::Answer(QTcpSocket* socket, const TRequestHead& head) {
         found != routes_.constEnd() ? *found : TRoute{404, "no such file", {}, TMode::Normal};
 
     QByteArray reply = StatusLine(route.Status);
-    for (const auto& [name, value] : route.Headers) reply += name + ": " + value + "\r\n";
-    reply += "Content-Type: text/plain\r\nConnection: close\r\n";
+    bool typed = false;
+    for (const auto& [name, value] : route.Headers) {
+        reply += name + ": " + value + "\r\n";
+        typed = typed || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
+    }
+    if (!typed) reply += "Content-Type: text/plain\r\n";
+    reply += "Connection: close\r\n";
     switch (route.Mode) {
         case TMode::Normal:
             reply += "Content-Length: " + QByteArray::number(route.Body.size()) + "\r\n\r\n" +

@@ -60,7 +60,11 @@ protected:
         : server_({{"/one", Page("page one")},
                    {"/two", Page("page two")},
                    {"/e500", THttpFixture::TRoute{500, "", {}, {}}},
-                   {"/slow", THttpFixture::TRoute{200, "", {}, THttpFixture::TMode::Stall}}}) {
+                   {"/slow", THttpFixture::TRoute{200, "", {}, THttpFixture::TMode::Stall}},
+                   {"/data", THttpFixture::TRoute{200,
+                                                  QByteArray(4096, '\x01'),
+                                                  {{"Content-Type", "application/octet-stream"}},
+                                                  THttpFixture::TMode::Normal}}}) {
         test::ResetProgramState();
         Settings.ShowInfoFormAtStartup = false;
         Settings.CityStateZipEdText = QStringLiteral("Boston, ma");
@@ -187,6 +191,7 @@ TEST_F(ForecastBrowser, GoBackAndForwardWithTheHistoryHeadedByTheLoadedPage) {
 // once, a stalled page included.
 TEST_F(ForecastBrowser, EveryPageSaysHowItsLoadingEnded) {
     Browse();
+    forecast_->Browser->SetLoadTimeLimit(3000);
     const QString closed = QStringLiteral("http://127.0.0.1:%1/x").arg(test::ClosedPort());
     const struct {
         QString Address;
@@ -196,6 +201,8 @@ TEST_F(ForecastBrowser, EveryPageSaysHowItsLoadingEnded) {
         {Address("/missing"), "the server answered HTTP 404"},
         {Address("/e500"), "the server answered HTTP 500"},
         {closed, "the connection was refused or blocked"},
+        {Address("/data"), "the reply is not a page"},
+        {Address("/slow"), "the server did not answer in time"},
     };
     for (const auto& c : cases) {
         const int before = loads_;
@@ -205,14 +212,12 @@ TEST_F(ForecastBrowser, EveryPageSaysHowItsLoadingEnded) {
         EXPECT_TRUE(form_->Sheets[WeatherTab]->isEnabled());
         ASSERT_TRUE(WaitUntil([&] { return loads_ > before; }, PageTimeoutMs))
             << c.Address.toStdString();
-        EXPECT_EQ(Status(), c.Problem ? QStringLiteral("The page could not be loaded (%1): %2")
-                                            .arg(QLatin1String(c.Problem), c.Address)
-                                      : QString());
+        const QString told = c.Problem ? QStringLiteral("The page could not be loaded (%1): %2")
+                                             .arg(QLatin1String(c.Problem), c.Address)
+                                       : QString();
+        EXPECT_TRUE(WaitUntil([&] { return Status() == told; }, PageTimeoutMs))
+            << Status().toStdString();
     }
-    forecast_->BrowseBox->setEditText(Address("/slow"));
-    forecast_->BrowserGoBut->click();
-    EXPECT_FALSE(WaitUntil([&] { return !Status().startsWith("Loading"); }, 1000));
-    EXPECT_TRUE(form_->Sheets[WeatherTab]->isEnabled());
 }
 
 TEST_F(ForecastBrowser, AHiddenPageIsLetGoAndComesBackWithItsHistory) {

@@ -100,9 +100,11 @@ TEST_F(InfoFormMaps, OnlyWebAddressesOpenAndTheWindowsGoBack) {
 }
 
 // A desktop without a browser: a box over the window whose command it was gives the
-// address to copy.
+// address to copy, and the windows stay where they were.
 TEST_F(InfoFormMaps, WithoutABrowserABoxGivesTheAddress) {
     platform_.Urls.Result = false;
+    int sentBack = 0;
+    QObject::connect(info_.get(), &TInfoForm::SentToBack, [&] { ++sentBack; });
     info_->Forecast->BrowseBox->setEditText(QStringLiteral("http://example.org/forecast"));
     const struct {
         std::function<void()> Command;
@@ -123,6 +125,7 @@ TEST_F(InfoFormMaps, WithoutABrowserABoxGivesTheAddress) {
         EXPECT_TRUE(platform_.Messages.Shown[0].endsWith(QLatin1String("\n\n") + c.Address));
         EXPECT_EQ(platform_.Messages.Owners[0], c.Owner);
     }
+    EXPECT_EQ(sentBack, 0);
 }
 
 TEST_F(InfoFormMaps, GetMapButtonsMapTheListIndexAndStoreIt) {

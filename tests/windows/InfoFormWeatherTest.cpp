@@ -19,6 +19,7 @@
 #include "TrayIcon.h"
 #include "WeatherService.h"
 #include "WeatherState.h"
+#include "WeatherTextForm.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -187,6 +188,8 @@ TEST_F(InfoFormWeather, ShowingTheTabRefreshesTheLabels) {
 TEST_F(InfoFormWeather, EveryFailureSaysWhyInTheMemoCaptionAndTray) {
     const std::unique_ptr<TForm1> clock = MakeClockWindow();
     clock->UpdateClocks();  // past the first update, which leaves the caption alone
+    const auto text = std::make_unique<TForm6>();  // the weather text window, open
+    clock->Form6 = text.get();
     WeatherService().Limits.TimeoutMs = 1000;
     const QString refused = QStringLiteral("127.0.0.1:%1").arg(test::ClosedPort());
     const struct {
@@ -208,6 +211,7 @@ TEST_F(InfoFormWeather, EveryFailureSaysWhyInTheMemoCaptionAndTray) {
         GetWeather(c.Code, "Station");
         QCoreApplication::processEvents();
         EXPECT_EQ(Memo(), QStringLiteral("Site not available\n") + c.Reason) << c.Code;
+        EXPECT_EQ(text->Memo1->toPlainText(), Memo()) << c.Code;
         EXPECT_TRUE(
             clock->TrayIcon->Hint().endsWith(QStringLiteral("\nTemp not available: ") + c.Reason))
             << clock->TrayIcon->Hint().toStdString();
@@ -233,6 +237,8 @@ TEST_F(InfoFormWeather, EveryFailureSaysWhyInTheMemoCaptionAndTray) {
         "\nTemp not updated: The server answered HTTP 404 Not Found."));
     clock->UpdateClocks();
     EXPECT_TRUE(clock->windowTitle().startsWith(QString::fromUtf8("38°")));
+    EXPECT_TRUE(text->Memo1->toPlainText().startsWith("NEW YORK CITY"))
+        << text->Memo1->toPlainText().toStdString();
 }
 
 TEST_F(InfoFormWeather, StatusTextsAreEchoedOnlyWhileTheEchoIsOn) {

@@ -14,6 +14,7 @@
 #include "TrayIcon.h"
 #include "WeatherService.h"
 #include "WeatherState.h"
+#include "WeatherTabTexts.h"
 #include "WeatherTextForm.h"
 
 #include <QAction>
@@ -40,7 +41,11 @@ void TForm1::ApplyWeatherReport(const TReportOutcome& Outcome) {
         // The caption and the tray say why no temperature came.
         UpdateDisplays();
     }
-    if (Outcome.Kind == TReportOutcome::TKind::Good && Form6 != nullptr) ShowWeatherTextReport();
+    if (Form6 == nullptr) return;
+    if (Outcome.Kind == TReportOutcome::TKind::Good)
+        ShowWeatherTextReport();
+    else if (!Outcome.FailureText.isEmpty())
+        Form6->ShowFailure(ReportPanelText({}, Outcome.FailureText));
 }
 
 void TForm1::ShowTemperature(const QString& SkyText, double TemperatureF) {

@@ -55,7 +55,7 @@ TForm6::TForm6(QWidget* parent)
     setWindowTitle(QStringLiteral("Weather"));
     setFixedSize(ClientWidth, ClientHeight);
     CreateControls();
-    ShowReport({QStringLiteral("No weather report has arrived yet.")}, QStringLiteral("Weather"));
+    ShowLines({QStringLiteral("No weather report has arrived yet.")}, QStringLiteral("Weather"));
 }
 
 void TForm6::CreateControls() {
@@ -84,6 +84,15 @@ void TForm6::CreateControls() {
 }
 
 void TForm6::ShowReport(const QStringList& Lines, const QString& Caption) {
+    HoldsReport_ = true;
+    ShowLines(Lines, Caption);
+}
+
+void TForm6::ShowFailure(const QString& Text) {
+    if (!HoldsReport_) ShowLines(Text.split(QLatin1Char('\n')), QStringLiteral("Weather"));
+}
+
+void TForm6::ShowLines(const QStringList& Lines, const QString& Caption) {
     Memo1->setPlainText(Lines.join(QLatin1Char('\n')));
     setWindowTitle(Caption);
     Label1->setText(windowTitle());

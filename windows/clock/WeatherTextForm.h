@@ -1,6 +1,7 @@
 #pragma once
 // The weather text window: the last report in a read-only memo, with its age and
-// observation time as caption and label; until a report comes, a line that says so.
+// observation time as caption and label; until a report comes, a line that says so, or
+// why the last request brought none.
 
 #include "StDate.h"
 
@@ -33,6 +34,9 @@ public:
     // Fills the memo, sets the caption and Label1 to Caption, and sizes the window to
     // show them whole.
     void ShowReport(const QStringList& Lines, const QString& Caption);
+    // Until a report has come, a request that brought none says why (Text) in place of
+    // the line that waits for one; a report shown stays.
+    void ShowFailure(const QString& Text);
 
     QPlainTextEdit* Memo1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -45,7 +49,9 @@ private:
     void CloseButClick();
     void CreateControls();
     void FitToContents();
+    void ShowLines(const QStringList& Lines, const QString& Caption);
     bool Centred_ = false;
+    bool HoldsReport_ = false;
 };
 
 }  // namespace orbelune

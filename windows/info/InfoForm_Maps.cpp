@@ -50,15 +50,16 @@ void TInfoForm::GoBrowser(const QString& Address, QWidget* Owner) {
         StatusPanels[0]->setText(NotBrowsableMessage(Address));
         return;
     }
-    SendToBack(this);
-    emit SentToBack();
-    QCoreApplication::processEvents();
-    const bool opened = Platform().Urls->Open(*url);
-    QCoreApplication::processEvents();
-    if (!opened)
+    if (!Platform().Urls->Open(*url)) {
         Platform().Messages->Inform(Owner != nullptr ? Owner : this, TMessageIcon::Warning,
                                     QStringLiteral("Orbelune"),
                                     NoBrowserMessage(url->toDisplayString()));
+        return;
+    }
+    // The windows step back only for a browser that was started, before its page shows.
+    SendToBack(this);
+    emit SentToBack();
+    QCoreApplication::processEvents();
 }
 
 void TInfoForm::GoBrowserButClick() {
