@@ -51,14 +51,29 @@ bool TMoon::LandingSiteMarked() const {
 }
 
 void TMoon::UpdatePicture() {
+    // Drawn when next shown or asked for: a window being built sets the date, size and
+    // rotation in turn, and only the last picture is ever seen. The landing-site switch
+    // counts as it stands now.
+    FSiteMarked = LandingSiteMarked();
+    FPictureDue = true;
+    FSharpPicture = QImage();
+    update();
+}
+
+void TMoon::DrawPictureIfDue() const {
+    if (!FPictureDue) return;
+    FPictureDue = false;
     const TMoonSizeRow& row = MoonSizeRow(FMoonSize);
     FPicture = LoadMoonBitmap(MoonBitmapName(FMoonStyle, FMoonSize));
     DrawShadow(FPicture, row.CentreX, row.CentreY, row.Radius, row.SiteX, row.SiteY, FPhaseAngle,
-               LandingSiteMarked());
+               FSiteMarked);
     RotatePicture(FPicture, FRotation);
     ClearOutsideDisc(FPicture, FMoonSize, FRotation);
-    FSharpPicture = QImage();
-    update();
+}
+
+const QImage& TMoon::Picture() const {
+    DrawPictureIfDue();
+    return FPicture;
 }
 
 const QIcon& TMoon::Icon() {
@@ -76,6 +91,7 @@ QSize TMoon::sizeHint() const {
 void TMoon::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
+    DrawPictureIfDue();
     if (ratio == 1.0) {
         painter.drawImage(0, 0, FPicture);
         return;
@@ -83,8 +99,8 @@ void TMoon::paintEvent(QPaintEvent*) {
     // Drawn again at the screen's pixels rather than scaled up: kept until the picture
     // or the ratio changes.
     if (FSharpPicture.isNull() || FSharpPicture.devicePixelRatio() != ratio)
-        FSharpPicture = MoonPictureAt(FMoonStyle, FMoonSize, FRotation, FPhaseAngle,
-                                      LandingSiteMarked(), ratio);
+        FSharpPicture =
+            MoonPictureAt(FMoonStyle, FMoonSize, FRotation, FPhaseAngle, FSiteMarked, ratio);
     if (FSharpPicture.isNull())
         painter.drawImage(rect(), FPicture);
     else

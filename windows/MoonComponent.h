@@ -27,7 +27,7 @@ public:
 
     // The picture shown: the size's square with the Moon of Date, transparent outside
     // the disc.
-    const QImage& Picture() const { return FPicture; }
+    const QImage& Picture() const;
 
     // Builds the tray icon of the style's large-icon size from the current date,
     // style and rotation; the icon belongs to the component and is replaced by the
@@ -66,9 +66,12 @@ protected:
 
 private:
     void UpdatePicture();
+    void DrawPictureIfDue() const;
 
-    QImage FPicture;
-    QImage FSharpPicture;  // the picture at the screen's pixel ratio, when not 1
+    mutable QImage FPicture;
+    mutable bool FPictureDue = false;
+    bool FSiteMarked = false;  // whether the picture due marks the landing site
+    QImage FSharpPicture;      // the picture at the screen's pixel ratio, when not 1
     TMoonSize FMoonSize = TMoonSize::ms64;
     TDateTime FDate = 0;
     long double FPhaseAngle = 0;

@@ -23,6 +23,13 @@ QList<QImage> LoadSouthImageList() {
     return LoadNumbered("south");
 }
 
+const QList<QImage>& LunationImages(bool Southern) {
+    static QList<QImage> lists[2];
+    QList<QImage>& list = lists[Southern ? 1 : 0];
+    if (list.isEmpty()) list = Southern ? LoadSouthImageList() : LoadNorthImageList();
+    return list;
+}
+
 QList<QImage> LoadImageList2() {
     QList<QImage> list(ImageList2Count);
     for (int index : {4, 5, 6, 7, 10, 11, 12, 13, 14})

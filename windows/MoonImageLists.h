@@ -15,6 +15,9 @@ inline constexpr int MoonImageCount = 24;
 // the southern one; 16 x 16, transparent outside the disc.
 QList<QImage> LoadNorthImageList();
 QList<QImage> LoadSouthImageList();
+// The list of one hemisphere, read when it is first asked for and then kept for both
+// windows: a northern place never reads the southern one.
+const QList<QImage>& LunationImages(bool Southern);
 
 // Menu images: 4 new moon, 5 first quarter, 6 full moon (also the penumbral lunar
 // eclipse), 7 last quarter, 10 partial, 11 annular and 12 total solar eclipse, 13

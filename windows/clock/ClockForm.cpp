@@ -14,7 +14,6 @@
 #include "MapsSheet.h"
 #include "MoonComponent.h"
 #include "MoonImageLists.h"
-#include "MoonRendering.h"
 #include "PlatformSeams.h"
 #include "ReferencePages.h"
 #include "Settings.h"
@@ -83,11 +82,7 @@ QToolButton* NewSpeedButton(QWidget* parent, const char* name, const QString& te
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
-    NorthImageList = LoadNorthImageList();
-    SouthImageList = LoadSouthImageList();
     ImageList2 = LoadImageList2();
-    NorthIcons = LunationIcons(NorthImageList, false);
-    SouthIcons = LunationIcons(SouthImageList, true);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -418,7 +413,7 @@ void TForm1::CreateMenus() {
 
 void TForm1::CreateTrayIcon() {
     TrayIcon = new TTrayIcon(this, this);
-    TrayIcon->SetImages(NorthIcons);
+    TrayIcon->SetImages(LunationIconList(false));
     TrayIcon->SetPopupMenu(PopupMenu1);
     connect(TrayIcon, &TTrayIcon::Clicked, this, &TForm1::TrayIconClick);
     connect(TrayIcon, &TTrayIcon::WindowMinimized, this, &TForm1::TrayIconMinimize);

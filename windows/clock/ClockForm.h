@@ -234,12 +234,7 @@ public:
     std::array<QAction*, 7> MenuEclipse{};
     THelpForm* HelpForm = nullptr;
     QPointer<TForm6> Form6;  // the weather text window, once asked for
-    QList<QImage> NorthImageList;
-    QList<QImage> SouthImageList;
     QList<QImage> ImageList2;
-    // The lunation pictures as icons drawn at the size asked (tray, window icon).
-    QList<QIcon> NorthIcons;
-    QList<QIcon> SouthIcons;
 
     // Actions.
     QAction* ToggleWindowAction1 = nullptr;
@@ -322,6 +317,11 @@ private:
     void ShowHints(TDateTime Day, TDateTime DayAtNow, const TTimeZoneState& Zone, bool SunUp,
                    bool MoonKnown, bool MoonUp);
 
+    // The lunation pictures of one hemisphere as icons drawn at the size asked (tray,
+    // window icon), made when first needed.
+    const QList<QIcon>& LunationIconList(bool Southern);
+
+    QList<QIcon> FLunationIcons[2];
     bool FClosed = false;
     bool FDestroyed = false;
     TSettingsResult FReadResult;  // of the settings read at start-up

@@ -16,6 +16,7 @@
 #include "Holidays.h"
 #include "InfoForm.h"
 #include "MoonComponent.h"
+#include "MoonImageLists.h"
 #include "MoonRendering.h"
 #include "MyUtil.h"
 #include "PlatformSeams.h"
@@ -238,6 +239,12 @@ void TForm1::UpdateDayInfoLabels(TDateTime Day) {
         InfoForm->ShowDayEvent(Day, special ? DayInfoLabel1->text() : QString());
 }
 
+const QList<QIcon>& TForm1::LunationIconList(bool Southern) {
+    QList<QIcon>& icons = FLunationIcons[Southern ? 1 : 0];
+    if (icons.isEmpty()) icons = LunationIcons(LunationImages(Southern), Southern);
+    return icons;
+}
+
 void TForm1::SetMoonIcons(TDateTime Day) {
     const TDateTime t = Now();
     const TDateTime local = JoinDateAndTime(Day, t);
@@ -245,7 +252,7 @@ void TForm1::SetMoonIcons(TDateTime Day) {
         LocalMomentToUT(local, static_cast<double>(TimeZoneAt(local).UTCOffsetHours));
     const double shade = MoonIconShade(rec);
     const int index = MoonIconIndex(shade, Events->MoonPhaseName(Day));
-    const QList<QIcon>& icons = Settings.SouthernHemisphere ? SouthIcons : NorthIcons;
+    const QList<QIcon>& icons = LunationIconList(Settings.SouthernHemisphere);
     if (index < 0 || index >= icons.size()) return;
     qApp->setWindowIcon(icons[index]);
     const char tray = Settings.TrayType;

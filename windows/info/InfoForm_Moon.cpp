@@ -42,12 +42,6 @@ namespace {
 
 constexpr double FeetToMetres = 0.3048;
 
-const QList<QImage>& LunationImages(bool Southern) {
-    static const QList<QImage> north = LoadNorthImageList();
-    static const QList<QImage> south = LoadSouthImageList();
-    return Southern ? south : north;
-}
-
 TPlace SettingsPlace() {
     return {Settings.Latitude, Settings.Longitude, Settings.Altitude};
 }
