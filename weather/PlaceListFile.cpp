@@ -108,7 +108,9 @@ bool ReadPlaceListFile(const QString& Path, QByteArray& Bytes, QString& Problem)
             QStringLiteral("The place list %1 cannot be opened: %2.").arg(Path, File.errorString());
         return false;
     }
-    Bytes = File.read(PlaceListSizeCap + 1);
+    // As much as the file holds, and one byte past the cap to tell a larger file: a read
+    // of the whole cap would reserve 32 MB for a list of 1 MB.
+    Bytes = File.read(std::min<qint64>(File.size(), PlaceListSizeCap) + 1);
     return true;
 }
 
