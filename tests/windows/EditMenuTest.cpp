@@ -27,7 +27,6 @@ TEST(EditMenu, ItemsByRoleAndClipboard) {
         {TEditRole::Memo, true, {true, false, false, true}},
         {TEditRole::ComboBox, true, {true, true, true, true}},
         {TEditRole::Edit, false, {true, false, true, true}},
-        {TEditRole::PasteOnlyEdit, false, {false, true, false, false}},
     };
     for (const auto& c : cases) {
         const TEditMenuItems items = EditMenuItems(c.Role, c.Clipboard);

@@ -26,7 +26,6 @@ QLineEdit* LineEditOf(QWidget* Control) {
 }  // namespace
 
 TEditMenuItems EditMenuItems(TEditRole Role, bool ClipboardHasText) {
-    if (Role == TEditRole::PasteOnlyEdit) return {false, true, false, false};
     const bool editable = Role != TEditRole::Memo;
     return {true, editable && ClipboardHasText, editable, Role != TEditRole::Calculator};
 }
@@ -107,8 +106,6 @@ void TEditMenu::CopyToClipboard1Click() {
         case TEditRole::Edit:
             if (QLineEdit* edit = LineEditOf(control))
                 QGuiApplication::clipboard()->setText(edit->text());
-            break;
-        case TEditRole::PasteOnlyEdit:
             break;
     }
 }

@@ -12,11 +12,10 @@ class QAction;
 namespace orbelune {
 
 enum class TEditRole {
-    Calculator,     // copies and pastes its number; Cut copies it and clears it
-    Memo,           // read-only text: copy the selection, select all
-    ComboBox,       // an editable box: the selection is copied, cut and replaced
-    Edit,           // copies its whole text; Cut takes the selection only
-    PasteOnlyEdit,  // offers Paste alone
+    Calculator,  // copies and pastes its number; Cut copies it and clears it
+    Memo,        // read-only text: copy the selection, select all
+    ComboBox,    // an editable box: the selection is copied, cut and replaced
+    Edit,        // copies its whole text; Cut takes the selection only
 };
 
 struct TEditMenuItems {
