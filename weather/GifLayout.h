@@ -5,8 +5,8 @@
 //
 // In: the bytes of a file. Out: the layout, or nothing when the bytes are no GIF.
 // Method: giflib walks the records, passing over each frame's compressed data; a file
-// cut short counts the frames whose descriptors were read. Reference: the GIF89a
-// specification (CompuServe, 1990), sections 18 to 20.
+// cut short counts the frames whose descriptors were read. Reference: CompuServe's
+// GIF89a document (1990), sections 18 to 20.
 
 #include <QByteArray>
 #include <QSize>

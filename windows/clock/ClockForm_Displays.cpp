@@ -72,9 +72,6 @@ void TForm1::UpdateDisplays() {
     DecodeDate(d, year, month, day);
     const TDateTime dayAtNow = JoinDateAndTime(d, t);
 
-    // Turned here too, so that the first showing, before the information window
-    // exists, already shows the sky of the saved hemisphere.
-    Moon2->SetRotation(Settings.SouthernHemisphere ? TRotate::rot_180 : TRotate::rot_none);
     Moon2->SetDate(dayAtNow);
     MonthComboBox->setCurrentIndex(month - 1);
     const int yearIndex = YearComboBox->findText(QString::number(year));

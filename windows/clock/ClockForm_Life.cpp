@@ -13,6 +13,7 @@
 #include "GlobalObjects.h"
 #include "HelpForm.h"
 #include "InfoForm.h"
+#include "MoonComponent.h"
 #include "MyUtil.h"
 #include "PlatformSeams.h"
 #include "SettingsIo.h"
@@ -91,6 +92,9 @@ void TForm1::FormCreate(const QStringList& Arguments) {
     }
     ClockState.TimeCheckPending = Settings.UpdateClockOnStartup;
     ClockState.PendingStartupWeather = Settings.UpdateWeatherOnStartup;
+    // The sky of the saved hemisphere from the first showing on, before the information
+    // window exists to turn the moon.
+    Moon2->SetRotation(Settings.SouthernHemisphere ? TRotate::rot_180 : TRotate::rot_none);
     UpdateMenuItems(Settings.SouthernHemisphere);
     QCoreApplication::processEvents();
 }

@@ -89,7 +89,7 @@ void TForm6::ShowReport(const QStringList& Lines, const QString& Caption) {
 }
 
 void TForm6::ShowFailure(const QString& Text) {
-    if (!HoldsReport_) ShowLines(Text.split(QLatin1Char('\n')), QStringLiteral("Weather"));
+    if (!HoldsReport_) ShowLines({Text}, QStringLiteral("Weather"));
 }
 
 void TForm6::ShowLines(const QStringList& Lines, const QString& Caption) {
